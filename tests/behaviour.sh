@@ -4,7 +4,7 @@
 # line byte for byte.
 #
 # usage: behaviour.sh GROUP lf|crlf COMMAND...
-#   GROUP    arguments, environment, stdin, terminal, stdout, unwritable or full
+#   GROUP    arguments, environment, stdin, terminal, stdout, unwritable, size-limit or full
 #   lf|crlf  the line end the program's text output is expected to use
 #   COMMAND  the program, after any launcher (such as an emulator)
 # Exits 0 when every case passes, 1 when one fails, 77 when the group cannot run here.
@@ -150,6 +150,8 @@ unwritable)
     run >&4 2>"$work/err" 4>&-
     exec 4>&-
     check "a pipe whose reader has gone"
+    ;;
+size-limit)
     # No byte can reach a regular file, so stderr goes through a pipe to be seen.
     timeout "$limit" cat "$work/fifo" >"$work/err" &
     (
