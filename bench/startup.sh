@@ -70,9 +70,6 @@ median_ms() {
         awk '{ value[NR] = $1 } END { printf "%.3f", (value[int((NR + 1) / 2)] + value[int(NR / 2) + 1]) / 2 }'
 }
 
-reference_instructions=$(instructions "$reference")
-reference_ms=$(median_ms "$reference")
-
 echo "Start-up cost, $((per_round * rounds)) timed runs each in $rounds rounds ($(uname -m), $(nproc) cores)"
 echo
 echo "| program | instructions | vs /bin/true | median wall time | vs /bin/true |"
@@ -81,8 +78,10 @@ for row in "/bin/true:$reference" "Debug:$debug" "Release:$release"; do
     name=${row%%:*} program=${row#*:}
     count=$(instructions "$program")
     ms=$(median_ms "$program")
+    # The first row is /bin/true: the other rows are measured against it.
+    : "${reference_count:=$count}" "${reference_ms:=$ms}"
     awk -v name="$name" -v count="$count" -v ms="$ms" \
-        -v base_count="$reference_instructions" -v base_ms="$reference_ms" 'BEGIN {
+        -v base_count="$reference_count" -v base_ms="$reference_ms" 'BEGIN {
         printf "| %s | %d | %.2f | %.3f ms | %.2f |\n", name, count, count / base_count, ms, ms / base_ms
     }'
 done
