@@ -1,0 +1,34 @@
+# What `cmake --install` and the packages hold: the executable, the CMake package that
+# imports it as test_placeholder::test_placeholder, and the man page. Every path is
+# relative to the prefix, so an installed tree works wherever it is unpacked.
+include(GNUInstallDirs)
+include(CMakePackageConfigHelpers)
+
+install(TARGETS test_placeholder EXPORT test_placeholder-targets)
+
+# Not ARCH_INDEPENDENT: the package holds a binary for one architecture.
+set(package_dir "${CMAKE_INSTALL_LIBDIR}/cmake/test_placeholder")
+install(EXPORT test_placeholder-targets NAMESPACE test_placeholder:: DESTINATION "${package_dir}")
+write_basic_package_version_file(test_placeholder-config-version.cmake
+    COMPATIBILITY SameMajorVersion)
+install(FILES "${PROJECT_SOURCE_DIR}/cmake/install-config.cmake"
+    DESTINATION "${package_dir}" RENAME test_placeholder-config.cmake)
+install(FILES "${PROJECT_BINARY_DIR}/test_placeholder-config-version.cmake"
+    DESTINATION "${package_dir}")
+
+# gzip_file(SOURCE OUTPUT): compresses as the packages want it, with -n so that the gzip
+# header holds no name or time, and the same source always gives the same bytes.
+find_program(GZIP gzip)
+function(gzip_file source output)
+    add_custom_command(OUTPUT "${output}"
+        COMMAND "${GZIP}" -9nc "${source}" > "${output}"
+        DEPENDS "${source}" VERBATIM)
+endfunction()
+
+set(man_page "${PROJECT_SOURCE_DIR}/doc/test_placeholder.1")
+if(GZIP)
+    gzip_file("${man_page}" "${PROJECT_BINARY_DIR}/test_placeholder.1.gz")
+    add_custom_target(test_placeholder_man ALL DEPENDS "${PROJECT_BINARY_DIR}/test_placeholder.1.gz")
+    set(man_page "${PROJECT_BINARY_DIR}/test_placeholder.1.gz")
+endif()
+install(FILES "${man_page}" DESTINATION "${CMAKE_INSTALL_MANDIR}/man1")

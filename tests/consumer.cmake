@@ -1,0 +1,61 @@
+# Builds a consumer project from scratch as its developer would (configure, build, ctest,
+# install) and checks that test_placeholder served it: its one test is the placeholder and
+# passes, and its install holds nothing, as the consumer installs nothing of its own.
+#
+# usage: cmake -D CONSUMER=DIR -D BUILD=DIR -D GENERATOR=NAME -D CONFIG=NAME
+#              [-D REFUSED=REGEX] -P consumer.cmake [-- CONFIGURE_OPTION...]
+#   REFUSED  the consumer must instead fail to configure with a message that matches
+foreach(name CONSUMER BUILD GENERATOR CONFIG)
+    if(NOT DEFINED ${name})
+        message(FATAL_ERROR "consumer.cmake: ${name} is not set")
+    endif()
+endforeach()
+
+# The options after -- go to the consumer's configure.
+set(options)
+math(EXPR last "${CMAKE_ARGC} - 1")
+foreach(i RANGE ${last})
+    if(DEFINED options_start)
+        list(APPEND options "${CMAKE_ARGV${i}}")
+    elseif(CMAKE_ARGV${i} STREQUAL "--")
+        set(options_start ${i})
+    endif()
+endforeach()
+
+# step NAME COMMAND...: runs one step, keeping its output in step_output.
+macro(step name)
+    execute_process(COMMAND ${ARGN} RESULT_VARIABLE step_status
+        OUTPUT_VARIABLE step_output ERROR_VARIABLE step_output)
+    if(NOT DEFINED REFUSED AND NOT step_status EQUAL 0)
+        message("${step_output}")
+        message(FATAL_ERROR "the consumer's ${name} failed (${step_status})")
+    endif()
+endmacro()
+
+file(REMOVE_RECURSE "${BUILD}")
+step(configure "${CMAKE_COMMAND}" -S "${CONSUMER}" -B "${BUILD}" -G "${GENERATOR}"
+    "-DCMAKE_BUILD_TYPE=${CONFIG}" --no-warn-unused-cli ${options})
+if(DEFINED REFUSED)
+    message("${step_output}")
+    if(step_status EQUAL 0)
+        message(FATAL_ERROR "the consumer configured, but must be refused")
+    elseif(NOT step_output MATCHES "${REFUSED}")
+        message(FATAL_ERROR "the consumer was refused without saying '${REFUSED}'")
+    endif()
+    return()
+endif()
+
+step(build "${CMAKE_COMMAND}" --build "${BUILD}" --config "${CONFIG}")
+step(ctest "${CMAKE_CTEST_COMMAND}" --test-dir "${BUILD}" -C "${CONFIG}" --output-on-failure
+    --no-tests=error)
+message("${step_output}")
+if(NOT step_output MATCHES "tests passed, 0 tests failed out of 1\n")
+    message(FATAL_ERROR "the consumer's tests are not its one placeholder test")
+endif()
+
+step(install "${CMAKE_COMMAND}" --install "${BUILD}" --prefix "${BUILD}/install" --config "${CONFIG}")
+file(GLOB_RECURSE installed LIST_DIRECTORIES false "${BUILD}/install/*")
+if(installed)
+    string(REPLACE ";" "\n  " installed "${installed}")
+    message(FATAL_ERROR "installing the consumer installed test_placeholder's files:\n  ${installed}")
+endif()
