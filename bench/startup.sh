@@ -1,8 +1,10 @@
 #!/bin/sh
 # Measures what one run of test_placeholder costs against /bin/true, the cheapest program a
-# suite could run instead: instructions executed (callgrind, the same on every run) and the
-# median wall time (hyperfine, all three programs in the same run). It prints the figures and
-# asserts nothing about them.
+# suite could run instead: its size as built and stripped, the instructions executed
+# (callgrind, the same on every run), the median wall time (hyperfine, all programs in the
+# same run), and the median peak resident memory and minor page faults (GNU time). The
+# Windows images, when built, get a row for their size. It prints the figures and asserts
+# nothing about them.
 #
 # usage: bench/startup.sh [--runs N]    from the repository root, after building with
 #   cmake --workflow --preset debug && cmake --workflow --preset release
@@ -26,6 +28,9 @@ missing=
 for tool in hyperfine valgrind; do
     command -v $tool >/dev/null || missing="$missing $tool"
 done
+command -v strip >/dev/null || missing="$missing binutils"
+# GNU time, not the shell's keyword: env runs the program.
+env time -f %M true >/dev/null 2>&1 || missing="$missing time"
 if [ -n "$missing" ]; then
     echo "bench/startup.sh needs:$missing (on Debian: sudo apt-get install$missing)" >&2
     exit 1
@@ -59,6 +64,24 @@ while [ $round -lt $rounds ]; do
     round=$((round + 1))
 done
 
+# resources PROGRAM: the medians of its peak resident memory (KiB) and minor page faults over
+# 21 runs.
+resources() {
+    i=0
+    while [ $i -lt 21 ]; do
+        env time -f '%M %R' -o "$work/usage" "$1" >/dev/null && cat "$work/usage"
+        i=$((i + 1))
+    done >"$work/usages"
+    printf '%s %s\n' "$(cut -d' ' -f1 "$work/usages" | sort -n | sed -n 11p)" \
+        "$(cut -d' ' -f2 "$work/usages" | sort -n | sed -n 11p)"
+}
+
+# sizes FILE: its size in bytes, as built and stripped.
+sizes() {
+    strip -o "$work/stripped" "$1"
+    printf '%s %s\n' "$(wc -c <"$1")" "$(wc -c <"$work/stripped")"
+}
+
 instructions() {
     valgrind --tool=callgrind --callgrind-out-file=/dev/null "$1" 2>&1 >/dev/null |
         sed -n 's/.*Collected : *\([0-9]*\).*/\1/p'
@@ -72,16 +95,28 @@ median_ms() {
 
 echo "Start-up cost, $((per_round * rounds)) timed runs each in $rounds rounds ($(uname -m), $(nproc) cores)"
 echo
-echo "| program | instructions | vs /bin/true | median wall time | vs /bin/true |"
-echo "| --- | ---: | ---: | ---: | ---: |"
+echo "| program | bytes | stripped | instructions | vs /bin/true | median wall time | vs /bin/true | peak resident memory | vs /bin/true | minor page faults |"
+echo "| --- | ---: | ---: | ---: | ---: | ---: | ---: | ---: | ---: | ---: |"
 for row in "/bin/true:$reference" "Debug:$debug" "Release:$release"; do
     name=${row%%:*} program=${row#*:}
     count=$(instructions "$program")
     ms=$(median_ms "$program")
+    # shellcheck disable=SC2046 # four numbers, split into $1 to $4
+    set -- $(sizes "$program") $(resources "$program")
     # The first row is /bin/true: the other rows are measured against it.
-    : "${reference_count:=$count}" "${reference_ms:=$ms}"
-    awk -v name="$name" -v count="$count" -v ms="$ms" \
-        -v base_count="$reference_count" -v base_ms="$reference_ms" 'BEGIN {
-        printf "| %s | %d | %.2f | %.3f ms | %.2f |\n", name, count, count / base_count, ms, ms / base_ms
+    : "${reference_count:=$count}" "${reference_ms:=$ms}" "${reference_kib:=$3}"
+    awk -v name="$name" -v bytes="$1" -v stripped="$2" -v count="$count" -v ms="$ms" \
+        -v kib="$3" -v faults="$4" -v base_count="$reference_count" -v base_ms="$reference_ms" \
+        -v base_kib="$reference_kib" 'BEGIN {
+        printf "| %s | %d | %d | %d | %.2f | %.3f ms | %.2f | %d KiB | %.2f | %d |\n", name, bytes,
+            stripped, count, count / base_count, ms, ms / base_ms, kib, kib / base_kib, faults
     }'
+done
+# The Windows images are only sized: under Wine, the figures would be Wine's.
+for row in "Windows Debug:build-windows-debug/bin/Debug/test_placeholder.exe" \
+    "Windows Release:build-windows-release/bin/Release/test_placeholder.exe"; do
+    [ -f "${row#*:}" ] || continue
+    # shellcheck disable=SC2046 # two numbers, split into $1 and $2
+    set -- $(sizes "${row#*:}")
+    echo "| ${row%%:*} | $1 | $2 | | | | | | | |"
 done

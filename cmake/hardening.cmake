@@ -1,0 +1,22 @@
+# The protections a distribution's own binaries carry, checked on the built file by the tests.
+#
+# ELF: a PIE (the static PIE already is one), full RELRO (relocated data read-only and every
+# symbol bound before main) and a stack that is not executable. No CET: -fcf-protection would
+# mark main.o, but the static C library's objects carry no IBT or shadow-stack property, so the
+# linked file has none, and forcing the note on with -z ibt -z shstk would claim a protection
+# that the code lacks.
+#
+# PE: address randomisation with high entropy and DEP. GNU ld 2.40 has no option that marks an
+# image CET-compatible.
+if(WIN32 AND NOT MSVC)
+    target_link_options(test_placeholder PRIVATE
+        LINKER:--dynamicbase LINKER:--high-entropy-va LINKER:--nxcompat)
+elseif(UNIX AND NOT APPLE)
+    if(NOT TEST_PLACEHOLDER_HAVE_STATIC_PIE)
+        include(CheckPIESupported)
+        check_pie_supported()
+        set_target_properties(test_placeholder PROPERTIES POSITION_INDEPENDENT_CODE ON)
+    endif()
+    target_link_options(test_placeholder PRIVATE
+        LINKER:-z,relro LINKER:-z,now LINKER:-z,noexecstack)
+endif()
