@@ -37,6 +37,7 @@ install(FILES "${PROJECT_BINARY_DIR}/changelog.gz" DESTINATION "${deb_doc_dir}"
 install(FILES "${PROJECT_SOURCE_DIR}/packaging/lintian-overrides"
     DESTINATION "${CMAKE_INSTALL_DATAROOTDIR}/lintian/overrides"
     RENAME "${CPACK_DEBIAN_PACKAGE_NAME}" COMPONENT debian EXCLUDE_FROM_ALL)
+find_package(Git QUIET) # for the time of the last commit
 configure_file(packaging/cpack-config.cmake.in cpack-config.cmake @ONLY)
 set(CPACK_PROJECT_CONFIG_FILE "${PROJECT_BINARY_DIR}/cpack-config.cmake")
 
