@@ -36,7 +36,7 @@ limit=${BEHAVIOUR_TIMEOUT:-20}
 
 work=$(mktemp -d) || exit 1
 trap 'rm -rf "$work"' EXIT
-printf "Talvex test placeholder - PASSED$line_end" >"$work/expected"
+printf 'Talvex test placeholder - PASSED%b' "$line_end" >"$work/expected"
 mkfifo "$work/fifo" || exit 1
 
 # Whoever starts the program decides how its signals are handled: every case starts it
@@ -146,6 +146,7 @@ unwritable)
     run >&- 2>"$work/err"
     check "closed"
     # A FIFO whose read end is already closed: the write meets a reader that has gone.
+    # shellcheck disable=SC2094 # opening both ends of the FIFO here is the point
     exec 3<>"$work/fifo" 4>"$work/fifo" 3<&-
     run >&4 2>"$work/err" 4>&-
     exec 4>&-
