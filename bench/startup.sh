@@ -23,6 +23,7 @@ esac
 reference=/bin/true
 debug=build/bin/Debug/test_placeholder
 release=build-release/bin/Release/test_placeholder
+clang=build-clang/bin/Debug/test_placeholder # measured too when the clang preset is built
 
 missing=
 for tool in hyperfine valgrind; do
@@ -46,12 +47,19 @@ done
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 
+# Each row is NAME:PROGRAM; /bin/true comes first, as the others are measured against it.
+rows="/bin/true:$reference Debug:$debug Release:$release"
+[ -x "$clang" ] && rows="$rows Clang/libc++:$clang"
+
 # Timed together, in rounds that rotate the order, so that the machine's load at the time
-# and any drift weigh on all three alike; each program's figure is the median of its
+# and any drift weigh on all programs alike; each program's figure is the median of its
 # rounds' medians.
 rounds=10
 per_round=$(((runs + rounds - 1) / rounds))
-set -- "$reference" "$debug" "$release"
+set --
+for row in $rows; do
+    set -- "$@" "${row#*:}"
+done
 round=0
 while [ $round -lt $rounds ]; do
     hyperfine -N --style none --warmup 20 --runs "$per_round" --export-csv "$work/round.csv" \
@@ -60,7 +68,9 @@ while [ $round -lt $rounds ]; do
         exit 1
     }
     tail -n +2 "$work/round.csv" >>"$work/times.csv"
-    set -- "$2" "$3" "$1"
+    first=$1
+    shift
+    set -- "$@" "$first"
     round=$((round + 1))
 done
 
@@ -97,13 +107,12 @@ echo "Start-up cost, $((per_round * rounds)) timed runs each in $rounds rounds (
 echo
 echo "| program | bytes | stripped | instructions | vs /bin/true | median wall time | vs /bin/true | peak resident memory | vs /bin/true | minor page faults |"
 echo "| --- | ---: | ---: | ---: | ---: | ---: | ---: | ---: | ---: | ---: |"
-for row in "/bin/true:$reference" "Debug:$debug" "Release:$release"; do
+for row in $rows; do
     name=${row%%:*} program=${row#*:}
     count=$(instructions "$program")
     ms=$(median_ms "$program")
     # shellcheck disable=SC2046 # four numbers, split into $1 to $4
     set -- $(sizes "$program") $(resources "$program")
-    # The first row is /bin/true: the other rows are measured against it.
     : "${reference_count:=$count}" "${reference_ms:=$ms}" "${reference_kib:=$3}"
     awk -v name="$name" -v bytes="$1" -v stripped="$2" -v count="$count" -v ms="$ms" \
         -v kib="$3" -v faults="$4" -v base_count="$reference_count" -v base_ms="$reference_ms" \

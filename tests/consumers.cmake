@@ -10,9 +10,12 @@ endif()
 if(CMAKE_TOOLCHAIN_FILE)
     list(APPEND consumer_options "-DCMAKE_TOOLCHAIN_FILE=${CMAKE_TOOLCHAIN_FILE}")
 endif()
-if(WINE_PREFIX)
-    list(APPEND consumer_options "-DWINE_PREFIX=${WINE_PREFIX}")
-endif()
+# The toolchain files' own settings.
+foreach(setting WINE_PREFIX LINUX_CROSS_TRIPLE)
+    if(DEFINED ${setting})
+        list(APPEND consumer_options "-D${setting}=${${setting}}")
+    endif()
+endforeach()
 
 # add_consumer(NAME DIR [REFUSED regex] [OPTIONS...]): one consumer as one test.
 function(add_consumer name dir)
