@@ -7,8 +7,13 @@ if(CMAKE_CXX_COMPILER_ID MATCHES "GNU|Clang" AND NOT APPLE)
 endif()
 
 if(UNIX AND NOT APPLE)
-    include(CheckLinkerFlag)
-    check_linker_flag(CXX LINKER:-z,pack-relative-relocs TEST_PLACEHOLDER_HAVE_RELR)
+    # A linker that knows the option but not for its target (riscv64 in binutils 2.40) only
+    # warns that it ignores it.
+    include(CheckCXXSourceCompiles)
+    set(CMAKE_REQUIRED_LINK_OPTIONS LINKER:-z,pack-relative-relocs)
+    check_cxx_source_compiles("int main() { return 0; }" TEST_PLACEHOLDER_HAVE_RELR
+        FAIL_REGEX "pack-relative-relocs ignored")
+    unset(CMAKE_REQUIRED_LINK_OPTIONS)
     if(TEST_PLACEHOLDER_HAVE_RELR)
         target_link_options(test_placeholder PRIVATE LINKER:-z,pack-relative-relocs)
     endif()
