@@ -24,6 +24,12 @@ set(CPACK_DEBIAN_PACKAGE_NAME test-placeholder)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION devel)
 set(CPACK_DEBIAN_PACKAGE_MAINTAINER "${TEST_PLACEHOLDER_MAINTAINER}")
+# The target's architecture, not that of the machine that builds (CPack asks dpkg for that).
+if(CMAKE_SYSTEM_PROCESSOR STREQUAL "x86_64")
+    set(CPACK_DEBIAN_PACKAGE_ARCHITECTURE amd64)
+elseif(CMAKE_SYSTEM_PROCESSOR STREQUAL "aarch64")
+    set(CPACK_DEBIAN_PACKAGE_ARCHITECTURE arm64)
+endif()
 
 # The files Debian policy asks of every package go into the .deb only: the packaging
 # configuration below adds their component when CPack makes a .deb.
