@@ -8,11 +8,14 @@
 #
 # PE: address randomisation with high entropy and DEP. GNU ld 2.40 has no option that marks an
 # image CET-compatible.
+#
+# Debian's GCC 12 and binutils 2.40 give RELRO, the stack and the three PE flags by default;
+# they are asked for here so that a toolchain that does not still gives them.
 if(WIN32 AND NOT MSVC)
     target_link_options(test_placeholder PRIVATE
         LINKER:--dynamicbase LINKER:--high-entropy-va LINKER:--nxcompat)
 elseif(UNIX AND NOT APPLE)
-    if(NOT TEST_PLACEHOLDER_HAVE_STATIC_PIE)
+    if(NOT (TEST_PLACEHOLDER_SELF_CONTAINED AND TEST_PLACEHOLDER_HAVE_STATIC_PIE))
         include(CheckPIESupported)
         check_pie_supported()
         set_target_properties(test_placeholder PROPERTIES POSITION_INDEPENDENT_CODE ON)

@@ -7,8 +7,8 @@ if(CMAKE_CXX_COMPILER_ID MATCHES "GNU|Clang" AND NOT APPLE)
 endif()
 
 if(UNIX AND NOT APPLE)
-    # A linker that knows the option but not for its target (riscv64 in binutils 2.40) only
-    # warns that it ignores it.
+    # A linker that knows the option but not for its target (aarch64 and riscv64 in binutils
+    # 2.40) only warns that it ignores it, which check_linker_flag would take for support.
     include(CheckCXXSourceCompiles)
     set(CMAKE_REQUIRED_LINK_OPTIONS LINKER:-z,pack-relative-relocs)
     check_cxx_source_compiles("int main() { return 0; }" TEST_PLACEHOLDER_HAVE_RELR
