@@ -14,7 +14,7 @@
 if(WIN32 AND NOT MSVC)
     target_link_options(test_placeholder PRIVATE
         LINKER:--dynamicbase LINKER:--high-entropy-va LINKER:--nxcompat)
-elseif(UNIX AND NOT APPLE)
+elseif(CMAKE_EXECUTABLE_FORMAT STREQUAL "ELF")
     if(NOT (TEST_PLACEHOLDER_SELF_CONTAINED AND TEST_PLACEHOLDER_HAVE_STATIC_PIE))
         include(CheckPIESupported)
         check_pie_supported()

@@ -6,7 +6,7 @@ if(CMAKE_CXX_COMPILER_ID MATCHES "GNU|Clang" AND NOT APPLE)
     target_link_options(test_placeholder PRIVATE LINKER:--gc-sections)
 endif()
 
-if(UNIX AND NOT APPLE)
+if(CMAKE_EXECUTABLE_FORMAT STREQUAL "ELF")
     # A linker that knows the option but not for its target (aarch64 and riscv64 in binutils
     # 2.40) only warns that it ignores it, which check_linker_flag would take for support.
     include(CheckCXXSourceCompiles)

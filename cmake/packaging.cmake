@@ -32,17 +32,20 @@ elseif(CMAKE_SYSTEM_PROCESSOR STREQUAL "aarch64")
 endif()
 
 # The files Debian policy asks of every package go into the .deb only: the packaging
-# configuration below adds their component when CPack makes a .deb.
-set(deb_doc_dir "${CMAKE_INSTALL_DATAROOTDIR}/doc/${CPACK_DEBIAN_PACKAGE_NAME}")
-gzip_file("${PROJECT_SOURCE_DIR}/packaging/changelog" "${PROJECT_BINARY_DIR}/changelog.gz")
-add_custom_target(test_placeholder_changelog ALL DEPENDS "${PROJECT_BINARY_DIR}/changelog.gz")
-install(FILES "${PROJECT_SOURCE_DIR}/LICENSE" DESTINATION "${deb_doc_dir}" RENAME copyright
-    COMPONENT debian EXCLUDE_FROM_ALL)
-install(FILES "${PROJECT_BINARY_DIR}/changelog.gz" DESTINATION "${deb_doc_dir}"
-    COMPONENT debian EXCLUDE_FROM_ALL)
-install(FILES "${PROJECT_SOURCE_DIR}/packaging/lintian-overrides"
-    DESTINATION "${CMAKE_INSTALL_DATAROOTDIR}/lintian/overrides"
-    RENAME "${CPACK_DEBIAN_PACKAGE_NAME}" COMPONENT debian EXCLUDE_FROM_ALL)
+# configuration below adds their component when CPack makes a .deb. Its changelog must be
+# gzipped: on a machine without gzip (Windows, say) they are left out.
+if(GZIP)
+    set(deb_doc_dir "${CMAKE_INSTALL_DATAROOTDIR}/doc/${CPACK_DEBIAN_PACKAGE_NAME}")
+    gzip_file("${PROJECT_SOURCE_DIR}/packaging/changelog" "${PROJECT_BINARY_DIR}/changelog.gz")
+    add_custom_target(test_placeholder_changelog ALL DEPENDS "${PROJECT_BINARY_DIR}/changelog.gz")
+    install(FILES "${PROJECT_SOURCE_DIR}/LICENSE" DESTINATION "${deb_doc_dir}" RENAME copyright
+        COMPONENT debian EXCLUDE_FROM_ALL)
+    install(FILES "${PROJECT_BINARY_DIR}/changelog.gz" DESTINATION "${deb_doc_dir}"
+        COMPONENT debian EXCLUDE_FROM_ALL)
+    install(FILES "${PROJECT_SOURCE_DIR}/packaging/lintian-overrides"
+        DESTINATION "${CMAKE_INSTALL_DATAROOTDIR}/lintian/overrides"
+        RENAME "${CPACK_DEBIAN_PACKAGE_NAME}" COMPONENT debian EXCLUDE_FROM_ALL)
+endif()
 find_package(Git QUIET) # for the time of the last commit
 configure_file(packaging/cpack-config.cmake.in cpack-config.cmake @ONLY)
 set(CPACK_PROJECT_CONFIG_FILE "${PROJECT_BINARY_DIR}/cpack-config.cmake")
