@@ -1,9 +1,15 @@
 # Keeps test_placeholder small and cheap to start. Most of a static image is run-time library
-# code that the program never calls: section garbage collection drops it. Packed relative
+# code that the program never calls: each function in a section of its own, unreferenced
+# sections dropped, and identical ones folded where the linker can. Packed relative
 # relocations (RELR) shrink the table that a PIE applies to itself at every start.
-if(CMAKE_CXX_COMPILER_ID MATCHES "GNU|Clang" AND NOT APPLE)
+if(flag_style STREQUAL "MSVC")
+    # An incremental link keeps what it could drop, and would warn that it ignores /OPT.
+    target_compile_options(test_placeholder PRIVATE /Gy)
+    target_link_options(test_placeholder PRIVATE /OPT:REF,ICF /INCREMENTAL:NO)
+elseif(flag_style STREQUAL "GNU")
     target_compile_options(test_placeholder PRIVATE -ffunction-sections -fdata-sections)
-    target_link_options(test_placeholder PRIVATE LINKER:--gc-sections)
+    target_link_options(test_placeholder PRIVATE
+        "$<IF:$<PLATFORM_ID:Darwin>,LINKER:-dead_strip,LINKER:--gc-sections>")
 endif()
 
 if(CMAKE_EXECUTABLE_FORMAT STREQUAL "ELF")

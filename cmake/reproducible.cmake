@@ -3,13 +3,22 @@
 #
 # Debug information names the source and build folders: both are mapped to ".". GCC applies
 # the last map that matches, so the build folder's map, which may lie inside the source
-# folder, comes last.
-if(CMAKE_CXX_COMPILER_ID MATCHES "GNU|Clang")
-    target_compile_options(test_placeholder PRIVATE
-        "-ffile-prefix-map=${PROJECT_SOURCE_DIR}=." "-ffile-prefix-map=${PROJECT_BINARY_DIR}=.")
-endif()
-
-# A PE image's header holds the link time, and its checksum follows from it.
-if(WIN32 AND NOT MSVC)
-    target_link_options(test_placeholder PRIVATE LINKER:--no-insert-timestamp)
+# folder, comes last. A PE image's header holds the link time, and its checksum follows from
+# it; in cl's style /Brepro puts a hash of the content there instead, and the image names its
+# PDB without the folder it was linked in.
+set(path_maps "-ffile-prefix-map=${PROJECT_SOURCE_DIR}=." "-ffile-prefix-map=${PROJECT_BINARY_DIR}=.")
+if(flag_style STREQUAL "MSVC")
+    target_compile_options(test_placeholder PRIVATE /Brepro)
+    target_link_options(test_placeholder PRIVATE /Brepro
+        "/PDBALTPATH:$<TARGET_PDB_FILE_NAME:test_placeholder>")
+    if(CMAKE_CXX_COMPILER_ID STREQUAL "Clang")
+        # clang-cl takes Clang's own maps through /clang:; cl has no documented equivalent.
+        list(TRANSFORM path_maps PREPEND /clang:)
+        target_compile_options(test_placeholder PRIVATE ${path_maps})
+    endif()
+elseif(flag_style STREQUAL "GNU")
+    target_compile_options(test_placeholder PRIVATE ${path_maps})
+    if(WIN32)
+        target_link_options(test_placeholder PRIVATE LINKER:--no-insert-timestamp)
+    endif()
 endif()
