@@ -23,6 +23,19 @@ crlf) line_end='\r\n' ;;
 esac
 shift 2
 
+skip() {
+    echo "skipped: $group: $1"
+    exit 77
+}
+
+# Every case is started with two GNU coreutils options that BusyBox's timeout and env lack,
+# as do macOS's env and Windows's unrelated timeout.exe: without them, every case would
+# report the missing option as a fault of the program.
+timeout --foreground 5 true </dev/null >/dev/null 2>&1 ||
+    skip "timeout --foreground (GNU coreutils) is needed to stop a case that hangs"
+env --default-signal true </dev/null >/dev/null 2>&1 ||
+    skip "env --default-signal (GNU coreutils 8.31 or later) is needed to reset signals"
+
 # Quotes each argument for eval, so any launcher and path survive intact.
 quote() {
     for word; do
@@ -79,11 +92,6 @@ check() {
     [ -s "$work/err" ] && echo "  stderr:" && od -c "$work/err" | sed 's/^/    /'
 }
 
-skip() {
-    echo "skipped: $group: $1"
-    exit 77
-}
-
 # Nothing is read unless a case asks for it: a developer's terminal must not change results.
 exec </dev/null
 
@@ -124,7 +132,9 @@ stdin)
     check "closed" line
     ;;
 terminal)
-    command -v script >/dev/null || skip "script (util-linux) is needed for a terminal"
+    # BSD's script, as on macOS, has neither -e nor -c.
+    script -qec true /dev/null >/dev/null 2>&1 ||
+        skip "script (util-linux) is needed for a terminal"
     # script gives the program a terminal as stdin; script's own stdin is a pipe that never
     # closes, so no end-of-file reaches the terminal to end a read.
     exec 3<>"$work/fifo"
