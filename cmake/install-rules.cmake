@@ -6,11 +6,14 @@ include(CMakePackageConfigHelpers)
 
 install(TARGETS test_placeholder EXPORT test_placeholder-targets)
 
-# Not ARCH_INDEPENDENT: the package holds a binary for one architecture.
-set(package_dir "${CMAKE_INSTALL_LIBDIR}/cmake/test_placeholder")
+# One folder under every prefix, which find_package searches whether or not the consumer
+# enables a language: GNUInstallDirs would pick lib/<multiarch>/ under /usr, which is searched
+# only with one. ARCH_INDEPENDENT because the consumer only runs the executable: its own pointer
+# size says nothing of whether it can, so a 32-bit project is not refused.
+set(package_dir lib/cmake/test_placeholder)
 install(EXPORT test_placeholder-targets NAMESPACE test_placeholder:: DESTINATION "${package_dir}")
 write_basic_package_version_file(test_placeholder-config-version.cmake
-    COMPATIBILITY SameMajorVersion)
+    COMPATIBILITY SameMajorVersion ARCH_INDEPENDENT)
 install(FILES "${PROJECT_SOURCE_DIR}/cmake/install-config.cmake"
     DESTINATION "${package_dir}" RENAME test_placeholder-config.cmake)
 install(FILES "${PROJECT_BINARY_DIR}/test_placeholder-config-version.cmake"
