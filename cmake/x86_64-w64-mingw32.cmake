@@ -18,6 +18,7 @@ if(WINE)
     # A prefix of the build tree's own, so running the image never touches the user's Wine.
     # Builds made by the tests share their parent's, which its session already runs.
     set(WINE_PREFIX "${CMAKE_BINARY_DIR}/wine-prefix" CACHE PATH "The Wine prefix the image runs in")
+    list(APPEND CMAKE_TRY_COMPILE_PLATFORM_VARIABLES WINE_PREFIX)
     set(WINE_ENVIRONMENT "WINEPREFIX=${WINE_PREFIX}" WINEDEBUG=-all)
     set(CMAKE_CROSSCOMPILING_EMULATOR env ${WINE_ENVIRONMENT} "${WINE}")
 endif()

@@ -3,8 +3,12 @@
 # passes, and its install holds nothing, as the consumer installs nothing of its own.
 #
 # usage: cmake -D CONSUMER=DIR -D BUILD=DIR -D GENERATOR=NAME -D CONFIG=NAME
-#              [-D REFUSED=REGEX] -P consumer.cmake [-- CONFIGURE_OPTION...]
-#   REFUSED  the consumer must instead fail to configure with a message that matches
+#              [-D REFUSED=REGEX] [-D IN_SOURCE=ON] [-D GIT=PATH -D REPOSITORY=DIR]
+#              -P consumer.cmake [-- CONFIGURE_OPTION...]
+#   REFUSED     the consumer must instead fail to configure with a message that matches
+#   IN_SOURCE   the consumer is copied into BUILD and configured there, in its source folder
+#   REPOSITORY  a Git repository whose current commit, read now, the consumer is given as
+#               TEST_PLACEHOLDER_REPOSITORY and TEST_PLACEHOLDER_GIT_TAG
 foreach(name CONSUMER BUILD GENERATOR CONFIG)
     if(NOT DEFINED ${name})
         message(FATAL_ERROR "consumer.cmake: ${name} is not set")
@@ -32,7 +36,18 @@ macro(step name)
     endif()
 endmacro()
 
+if(DEFINED REPOSITORY)
+    step("commit's lookup" "${GIT}" -C "${REPOSITORY}" rev-parse HEAD)
+    string(STRIP "${step_output}" commit)
+    list(APPEND options "-DTEST_PLACEHOLDER_REPOSITORY=${REPOSITORY}"
+        "-DTEST_PLACEHOLDER_GIT_TAG=${commit}")
+endif()
+
 file(REMOVE_RECURSE "${BUILD}")
+if(IN_SOURCE)
+    file(COPY "${CONSUMER}/" DESTINATION "${BUILD}")
+    set(CONSUMER "${BUILD}")
+endif()
 step(configure "${CMAKE_COMMAND}" -S "${CONSUMER}" -B "${BUILD}" -G "${GENERATOR}"
     "-DCMAKE_BUILD_TYPE=${CONFIG}" --no-warn-unused-cli ${options})
 if(DEFINED REFUSED)
