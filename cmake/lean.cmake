@@ -13,14 +13,15 @@ elseif(flag_style STREQUAL "GNU")
 endif()
 
 if(CMAKE_EXECUTABLE_FORMAT STREQUAL "ELF")
-    # A linker that knows the option but not for its target (aarch64 and riscv64 in binutils
-    # 2.40) only warns that it ignores it, which check_linker_flag would take for support.
+    # A linker that does not apply the option may only warn, which check_linker_flag would take
+    # for support: GNU ld that knows it but not for its target (aarch64 and riscv64 in binutils
+    # 2.40) says it is ignored, lld 14 that it is an unknown value.
     include(CheckCXXSourceCompiles)
     set(CMAKE_REQUIRED_LINK_OPTIONS LINKER:-z,pack-relative-relocs)
-    check_cxx_source_compiles("int main() { return 0; }" TEST_PLACEHOLDER_HAVE_RELR
-        FAIL_REGEX "pack-relative-relocs ignored")
+    check_cxx_source_compiles("int main() { return 0; }"
+        TEST_PLACEHOLDER_HAVE_RELR_${link_check_key} FAIL_REGEX "pack-relative-relocs ignored|unknown -z value")
     unset(CMAKE_REQUIRED_LINK_OPTIONS)
-    if(TEST_PLACEHOLDER_HAVE_RELR)
+    if(TEST_PLACEHOLDER_HAVE_RELR_${link_check_key})
         target_link_options(test_placeholder PRIVATE LINKER:-z,pack-relative-relocs)
     endif()
 endif()
