@@ -98,9 +98,8 @@ else()
         add_consumer("a project fetches the repository with FetchContent" fetch-content
             REPOSITORY "${PROJECT_SOURCE_DIR}")
     else()
+        # Git says why, and how to trust another user's checkout (safe.directory).
         message(WARNING "test_placeholder: the FetchContent consumer is left out: Git cannot "
-                        "read ${PROJECT_SOURCE_DIR}:\n${error}If the checkout is another user's, "
-                        "tell Git it is safe: git config --global --add safe.directory "
-                        "${PROJECT_SOURCE_DIR}")
+                        "read ${PROJECT_SOURCE_DIR}:\n${error}")
     endif()
 endif()
