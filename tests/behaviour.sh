@@ -4,7 +4,7 @@
 # line byte for byte.
 #
 # usage: behaviour.sh GROUP lf|crlf COMMAND...
-#   GROUP    arguments, environment, stdin, terminal, stdout, unwritable, size-limit or full
+#   GROUP    the group of cases to run, one of those the usage message lists
 #   lf|crlf  the line end the program's text output is expected to use
 #   COMMAND  the program, after any launcher (such as an emulator)
 # Exits 0 when every case passes, 1 when one fails, 77 when the group cannot run here.
@@ -12,6 +12,7 @@ set -u
 
 usage() {
     echo "usage: behaviour.sh GROUP lf|crlf COMMAND..." >&2
+    echo "  GROUP: arguments environment stdin terminal stdout unwritable size-limit full" >&2
     exit 2
 }
 [ $# -ge 3 ] || usage
