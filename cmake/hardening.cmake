@@ -7,12 +7,12 @@
 # that the code lacks.
 #
 # PE: address randomisation with high entropy and DEP; with cl's linker or lld-link also the
-# CET shadow-stack mark, which the Visual C++ run-time supports. GNU ld 2.40 has no option that
+# CET shadow-stack mark, which the Visual C++ run-time supports. GNU ld has no option that
 # marks an image CET-compatible.
 #
-# Debian's GCC 12 and binutils 2.40 give RELRO, the stack and the three PE flags by default, as
-# cl's linker does the PE flags; they are asked for here so that a toolchain that does not
-# still gives them. A Mach-O executable is a PIE with a non-executable stack by default.
+# Debian's GCC and binutils give RELRO, the stack and the three PE flags by default, as cl's
+# linker does the PE flags; they are asked for here so that a toolchain that does not still
+# gives them. A Mach-O executable is a PIE with a non-executable stack by default.
 if(flag_style STREQUAL "MSVC")
     target_link_options(test_placeholder PRIVATE /DYNAMICBASE /HIGHENTROPYVA /NXCOMPAT /CETCOMPAT)
 elseif(WIN32)

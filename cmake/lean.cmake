@@ -14,8 +14,8 @@ endif()
 
 if(CMAKE_EXECUTABLE_FORMAT STREQUAL "ELF")
     # A linker that does not apply the option may only warn, which check_linker_flag would take
-    # for support: GNU ld that knows it but not for its target (aarch64 and riscv64 in binutils
-    # 2.40) says it is ignored, lld 14 that it is an unknown value.
+    # for support: GNU ld that knows it but not for its target (aarch64 and riscv64, say) says
+    # it is ignored, lld that it is an unknown value.
     include(CheckCXXSourceCompiles)
     set(CMAKE_REQUIRED_LINK_OPTIONS LINKER:-z,pack-relative-relocs)
     check_cxx_source_compiles("int main() { return 0; }"
