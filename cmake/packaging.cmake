@@ -1,5 +1,7 @@
-# Packages of the installed tree, made by CPack from a Release build: a .tar.gz and a .deb
-# on Linux, a .zip for Windows. Each file name carries the version and the architecture.
+# Packages of the installed tree, made by CPack from a Release build: a .zip for Windows, a
+# .tar.gz elsewhere, and a .deb besides for Linux. Each file name carries the version and the
+# architecture. Each package carries the notices that the linked components ask for, and has
+# an SBOM beside it (packaging/notices.cmake, repack.cmake and sbom.cmake).
 set(TEST_PLACEHOLDER_MAINTAINER "The test_placeholder authors <authors@test-placeholder.invalid>"
     CACHE STRING "Maintainer named in the Debian package")
 
@@ -33,22 +35,35 @@ set(CPACK_DEBIAN_PACKAGE_NAME test-placeholder)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION devel)
 set(CPACK_DEBIAN_PACKAGE_MAINTAINER "${TEST_PLACEHOLDER_MAINTAINER}")
-# The target's architecture, not that of the machine that builds (CPack asks dpkg for that).
-if(CMAKE_SYSTEM_PROCESSOR STREQUAL "x86_64")
-    set(CPACK_DEBIAN_PACKAGE_ARCHITECTURE amd64)
-elseif(CMAKE_SYSTEM_PROCESSOR STREQUAL "aarch64")
-    set(CPACK_DEBIAN_PACKAGE_ARCHITECTURE arm64)
+if(WIN32)
+    set(CPACK_GENERATOR ZIP)
+else()
+    set(CPACK_GENERATOR TGZ)
 endif()
+# A .deb only for a Linux target and where dpkg can make it, for the target's architecture as
+# dpkg-architecture names the compiler's triple (amd64, riscv64, armhf, i386...), not for that
+# of the machine that builds, which is what CPack asks dpkg for.
+find_program(DPKG_ARCHITECTURE dpkg-architecture)
+find_program(DPKG_DEB dpkg-deb)
+if(CMAKE_SYSTEM_NAME STREQUAL "Linux" AND DPKG_ARCHITECTURE AND DPKG_DEB AND GZIP)
+    execute_process(COMMAND "${CMAKE_CXX_COMPILER}" -dumpmachine
+        OUTPUT_VARIABLE triple OUTPUT_STRIP_TRAILING_WHITESPACE)
+    execute_process(COMMAND "${DPKG_ARCHITECTURE}" -t "${triple}" -qDEB_HOST_ARCH
+        OUTPUT_VARIABLE CPACK_DEBIAN_PACKAGE_ARCHITECTURE OUTPUT_STRIP_TRAILING_WHITESPACE
+        ERROR_QUIET)
+endif()
+if(CPACK_DEBIAN_PACKAGE_ARCHITECTURE)
+    list(APPEND CPACK_GENERATOR DEB)
+elseif(CMAKE_SYSTEM_NAME STREQUAL "Linux")
+    message(STATUS "test_placeholder: no .deb, which needs dpkg-architecture, dpkg-deb and gzip")
+endif()
+set(CPACK_SOURCE_GENERATOR TGZ)
 
 # The files Debian policy asks of every package go into the .deb only: the packaging
-# configuration below adds their component when CPack makes a .deb. Its changelog must be
-# gzipped: on a machine without gzip (Windows, say) they are left out.
-if(GZIP)
+# configuration below adds their component when CPack makes a .deb, and writes the changelog;
+# packaging/notices.cmake writes the copyright file.
+if(CPACK_DEBIAN_PACKAGE_ARCHITECTURE)
     set(deb_doc_dir "${CMAKE_INSTALL_DATAROOTDIR}/doc/${CPACK_DEBIAN_PACKAGE_NAME}")
-    gzip_file("${PROJECT_SOURCE_DIR}/packaging/changelog" "${PROJECT_BINARY_DIR}/changelog.gz")
-    add_custom_target(test_placeholder_changelog ALL DEPENDS "${PROJECT_BINARY_DIR}/changelog.gz")
-    install(FILES "${PROJECT_SOURCE_DIR}/LICENSE" DESTINATION "${deb_doc_dir}" RENAME copyright
-        COMPONENT debian EXCLUDE_FROM_ALL)
     install(FILES "${PROJECT_BINARY_DIR}/changelog.gz" DESTINATION "${deb_doc_dir}"
         COMPONENT debian EXCLUDE_FROM_ALL)
     install(FILES "${PROJECT_SOURCE_DIR}/packaging/lintian-overrides"
@@ -58,5 +73,8 @@ endif()
 find_package(Git QUIET) # for the time of the last commit
 configure_file(packaging/cpack-config.cmake.in cpack-config.cmake @ONLY)
 set(CPACK_PROJECT_CONFIG_FILE "${PROJECT_BINARY_DIR}/cpack-config.cmake")
+set(CPACK_PRE_BUILD_SCRIPTS "${PROJECT_SOURCE_DIR}/packaging/notices.cmake")
+set(CPACK_POST_BUILD_SCRIPTS
+    "${PROJECT_SOURCE_DIR}/packaging/repack.cmake" "${PROJECT_SOURCE_DIR}/packaging/sbom.cmake")
 
 include(CPack)

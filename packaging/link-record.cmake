@@ -1,0 +1,54 @@
+# cmake -DMAP=linker.map -DRECORD=out.txt -DOWN=build-dir -DTOOLCHAIN="GNU 12.2.0" -P link-record.cmake
+#
+# Writes one line for each file that a GNU linker map shows was linked in: every archive that
+# gave a member, every object, every shared library, but not the program's own (under OWN):
+#   static|shared | real path | package | version | architecture | source | source version | SHA-256
+# The package fields come from dpkg. Where no package database answers they are empty, and
+# the first line, toolchain|..., gives the compiler's own version instead.
+file(STRINGS "${MAP}" lines REGEX "^LOAD /|^[^ ].*[.]a[(]")
+set(paths)
+foreach(line IN LISTS lines)
+    if(line MATCHES "^LOAD (.*[^a]|.*[^.]a)$")
+        set(path "${CMAKE_MATCH_1}") # an object or a shared library, linked whole
+    elseif(line MATCHES "^([^ (]+)[(]")
+        set(path "${CMAKE_MATCH_1}") # an archive that gave the link a member
+    else()
+        continue()
+    endif()
+    file(REAL_PATH "${path}" path)
+    string(FIND "${path}" "${OWN}/" own)
+    if(EXISTS "${path}" AND NOT own EQUAL 0)
+        list(APPEND paths "${path}")
+    endif()
+endforeach()
+list(REMOVE_DUPLICATES paths)
+list(SORT paths)
+cmake_policy(VERSION 3.25)
+
+find_program(DPKG dpkg)
+if(DPKG AND paths)
+    execute_process(COMMAND "${DPKG}" -S ${paths} OUTPUT_VARIABLE owners ERROR_QUIET)
+    string(REPLACE "\n" ";" owners "${owners}")
+    foreach(line IN LISTS owners)
+        if(line MATCHES "^([^ :,]+(:[^ :,]+)?): (/.*)$")
+            set("owner_${CMAKE_MATCH_3}" "${CMAKE_MATCH_1}")
+        endif()
+    endforeach()
+endif()
+
+set(record "toolchain|${TOOLCHAIN}\n")
+foreach(path IN LISTS paths)
+    set(kind static)
+    if(path MATCHES "[.]so([.][0-9.]+)?$")
+        set(kind shared)
+    endif()
+    set(fields "||||")
+    if(DEFINED "owner_${path}")
+        execute_process(COMMAND dpkg-query -W
+            "-f=\${Package}|\${Version}|\${Architecture}|\${source:Package}|\${source:Version}"
+            "${owner_${path}}" OUTPUT_VARIABLE fields)
+    endif()
+    file(SHA256 "${path}" sha256)
+    string(APPEND record "${kind}|${path}|${fields}|${sha256}\n")
+endforeach()
+file(WRITE "${RECORD}" "${record}")
