@@ -1,0 +1,55 @@
+#!/bin/sh
+# Checks a package against the link it holds: every Debian package whose files the linker map
+# shows were linked in statically must be named, with its exact version, in the package's
+# NOTICES and SBOM, and in a .deb's copyright file too, whose Built-Using must name glibc's
+# source at its exact version when glibc is linked in. The map is read here on its own, not
+# through the record that made the notices, so that a record that drops or misstates a
+# component is caught.
+# usage: notices.sh LINKER-MAP PACKAGE-FILE    (.deb, .tar.gz or .zip, with its .cdx.json beside)
+set -eu
+map=$1 package=$2
+command -v dpkg-query >/dev/null || { echo "SKIP: no dpkg-query to name the linked packages"; exit 77; }
+scratch=$(mktemp -d)
+trap 'rm -rf "$scratch"' EXIT
+
+case $package in
+*.deb)
+    dpkg-deb -x "$package" "$scratch/tree"
+    dpkg-deb -f "$package" Built-Using >"$scratch/built-using"
+    notices=$(echo "$scratch"/tree/usr/share/doc/*/NOTICES)
+    copyright=$(echo "$scratch"/tree/usr/share/doc/*/copyright)
+    ;;
+*.tar.gz) tar -xzf "$package" -C "$scratch" && notices=$(echo "$scratch"/*/NOTICES) copyright= ;;
+*.zip) unzip -q -d "$scratch" "$package" && notices=$(echo "$scratch"/*/NOTICES) copyright= ;;
+*) echo "not a package: $package" >&2 && exit 2 ;;
+esac
+
+# Archives that gave a member, and objects, as the map lists them; the program's own objects
+# are relative paths there.
+sed -n -e 's/^LOAD \(\/.*[^a]\)$/\1/p' -e 's/^\(\/[^ (]*\.a\)(.*/\1/p' "$map" | sort -u |
+    while read -r path; do realpath "$path"; done | sort -u | grep -v '\.so[.0-9]*$' |
+    xargs dpkg -S 2>/dev/null | sed 's/: .*//' | sort -u >"$scratch/packages"
+[ -s "$scratch/packages" ] || { echo "the map shows no linked package: $map" >&2; exit 1; }
+
+status=0
+fail() { echo "$package: $*" >&2; status=1; }
+while read -r binary; do
+    line=$(dpkg-query -W -f='${source:Package} ${source:Version} ${Package} ${Version}' "$binary")
+    read -r source version name binary_version <<-EOF_
+	$line
+	EOF_
+    purl="pkg:deb/debian/$name@$(echo "$binary_version" | sed 's/+/%2B/g; s/:/%3A/g')?"
+    grep -qxF "== $source $version" "$notices" || fail "NOTICES does not name $source $version"
+    grep "^From Debian's" "$notices" | grep -qF "$name $binary_version" ||
+        fail "NOTICES does not name $name $binary_version"
+    grep -qF "\"purl\" : \"$purl" "$package.cdx.json" || fail "the SBOM does not name $purl"
+    if [ -n "$copyright" ]; then
+        grep -qF " $source $version (" "$copyright" ||
+            fail "the copyright file does not name $source $version"
+        if [ "$source" = glibc ]; then
+            grep -qxF "glibc (= $version)" "$scratch/built-using" ||
+                fail "Built-Using is not glibc (= $version)"
+        fi
+    fi
+done <"$scratch/packages"
+exit $status
