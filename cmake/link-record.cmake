@@ -14,5 +14,5 @@ if(CMAKE_CXX_COMPILER_ID MATCHES "GNU|Clang" AND NOT APPLE AND NOT MSVC)
         VERBATIM)
 else()
     file(GENERATE OUTPUT "${TEST_PLACEHOLDER_LINK_RECORD}" CONTENT
-        "none|not made: this linker writes no map of the archive members it takes\n")
+        "none|this linker writes no map of the archive members it takes\n")
 endif()
