@@ -5,6 +5,7 @@
 #   static|shared | real path | package | version | architecture | source | source version | SHA-256
 # The package fields come from dpkg. Where no package database answers they are empty, and
 # the first line, toolchain|..., gives the compiler's own version instead.
+cmake_policy(VERSION 3.25) # the project's policies, not the old ones a bare script gets
 file(STRINGS "${MAP}" lines REGEX "^LOAD /|^[^ ].*[.]a[(]")
 set(paths)
 foreach(line IN LISTS lines)
@@ -23,7 +24,6 @@ foreach(line IN LISTS lines)
 endforeach()
 list(REMOVE_DUPLICATES paths)
 list(SORT paths)
-cmake_policy(VERSION 3.25)
 
 # With /lib a link to /usr/lib, dpkg may know a file by its path under /lib only.
 set(queries ${paths})

@@ -3,10 +3,10 @@
 # NOTICES, with each component's copyright file and licence texts in full, beside the project's
 # LICENSE in an archive, or beside the machine-readable copyright file in a .deb, whose
 # Built-Using names the source of each component whose licence asks for it.
+cmake_policy(VERSION 3.25) # the policies of this project, not CPack's defaults
 if(CPACK_INSTALLED_DIRECTORIES)
     return() # the source package holds LICENSE already and links nothing
 endif()
-cmake_policy(VERSION 3.25)
 include("${CMAKE_CURRENT_LIST_DIR}/record.cmake")
 
 file(STRINGS "${tp_licences}" rows REGEX "^[^#]")

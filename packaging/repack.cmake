@@ -6,6 +6,7 @@
 # 0755, files 0644 or 0755) and times to the commit's; then GNU tar sorts by name and names
 # root as owner, Info-ZIP's zip reads a sorted list and leaves out uid/gid (-X), and dpkg-deb
 # builds the .deb with root as owner, adding the Built-Using field that CPack has no field for.
+cmake_policy(VERSION 3.25) # the policies of this project, not CPack's defaults
 string(TIMESTAMP stamp "%Y%m%d%H%M.%S" UTC) # SOURCE_DATE_EPOCH's time when it is set
 set(ENV{LC_ALL} C)
 find_program(TAR NAMES gtar tar)
@@ -18,7 +19,6 @@ if(TAR)
         set(gnu_tar TRUE)
     endif()
 endif()
-cmake_policy(VERSION 3.25)
 
 function(normalise dir)
     execute_process(COMMAND chmod -R u=rwX,go=rX "${dir}" COMMAND_ERROR_IS_FATAL ANY)

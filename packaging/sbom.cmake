@@ -3,12 +3,12 @@
 # of the link record. It holds no time and its serial number follows from the package's bytes,
 # so it repeats as the package does.
 # purl versions are percent-encoded: Debian's carry + and an epoch's colon.
+cmake_policy(VERSION 3.25) # the policies of this project, not CPack's defaults
 function(purl out package version arch)
     string(REPLACE "+" "%2B" version "${version}")
     string(REPLACE ":" "%3A" version "${version}")
     set(${out} "pkg:deb/debian/${package}@${version}?arch=${arch}" PARENT_SCOPE)
 endfunction()
-cmake_policy(VERSION 3.25)
 include("${CMAKE_CURRENT_LIST_DIR}/record.cmake")
 
 set(components "[]")
