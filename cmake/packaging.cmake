@@ -17,15 +17,6 @@ set(CPACK_RESOURCE_FILE_LICENSE "${PROJECT_SOURCE_DIR}/LICENSE")
 string(TOLOWER "${CMAKE_SYSTEM_NAME}-${CMAKE_SYSTEM_PROCESSOR}" platform)
 set(CPACK_PACKAGE_FILE_NAME "${PROJECT_NAME}-${PROJECT_VERSION}-${platform}")
 set(CPACK_STRIP_FILES ON)
-# The package presets leave the generators to the target: a .zip for Windows, a .deb besides
-# the .tar.gz for Linux.
-if(WIN32)
-    set(CPACK_GENERATOR ZIP)
-elseif(CMAKE_SYSTEM_NAME STREQUAL "Linux")
-    set(CPACK_GENERATOR TGZ DEB)
-else()
-    set(CPACK_GENERATOR TGZ)
-endif()
 # Not the umask of whoever builds the package.
 set(CPACK_INSTALL_DEFAULT_DIRECTORY_PERMISSIONS
     OWNER_READ OWNER_WRITE OWNER_EXECUTE GROUP_READ GROUP_EXECUTE WORLD_READ WORLD_EXECUTE)
@@ -35,6 +26,7 @@ set(CPACK_DEBIAN_PACKAGE_NAME test-placeholder)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION devel)
 set(CPACK_DEBIAN_PACKAGE_MAINTAINER "${TEST_PLACEHOLDER_MAINTAINER}")
+# The package presets leave the generators to the target.
 if(WIN32)
     set(CPACK_GENERATOR ZIP)
 else()
