@@ -1,9 +1,9 @@
 # A record of what the linker took into test_placeholder beyond the program's own objects,
 # read from the linker's map after each link, so that the packages name every component that
 # the image carries, with the package that owns it and its version (see packaging/).
-# MSVC's linker has no such map of archive members; there the record says it was not made.
+# Only GNU-style linkers on ELF and PE are read here; elsewhere the record says it was not made.
 set(TEST_PLACEHOLDER_LINK_RECORD "${PROJECT_BINARY_DIR}/link-record-$<CONFIG>.txt")
-if(CMAKE_CXX_COMPILER_ID MATCHES "GNU|Clang" AND NOT APPLE AND NOT MSVC)
+if(flag_style STREQUAL "GNU" AND NOT APPLE)
     set(map "${PROJECT_BINARY_DIR}/link-map-$<CONFIG>.txt")
     target_link_options(test_placeholder PRIVATE "LINKER:-Map=${map}")
     add_custom_command(TARGET test_placeholder POST_BUILD
