@@ -14,6 +14,7 @@
 #include <cstdio>
 #include <cstring>
 #include <fstream>
+#include <initializer_list>
 #include <iterator>
 #include <sstream>
 #include <string>
@@ -100,10 +101,11 @@ class Image {
         DWORD target = subdirectory;
         for (const int level : {0, 1, 2}) {
             IMAGE_RESOURCE_DIRECTORY directory{};
-            const std::size_t entries = root + (target & ~subdirectory) + sizeof directory;
-            if ((target & subdirectory) == 0 || !read(entries - sizeof directory, directory)) {
+            const std::size_t at = root + (target & ~subdirectory);
+            if ((target & subdirectory) == 0 || !read(at, directory)) {
                 return "";
             }
+            const std::size_t entries = at + sizeof directory;
             const int count = directory.NumberOfNamedEntries + directory.NumberOfIdEntries;
             const WORD wanted = level == 0 ? type : id;
             DWORD entry[2] = {};
@@ -118,7 +120,7 @@ class Image {
             }
         }
         IMAGE_RESOURCE_DATA_ENTRY data{};
-        if ((target & subdirectory) != 0 || !read(root + target, data)) {
+        if (target == 0 || (target & subdirectory) != 0 || !read(root + target, data)) {
             return "";
         }
         const std::size_t offset = offset_of(data.OffsetToData);
@@ -201,8 +203,10 @@ std::string check_console(const Image &image)
 
 std::string check_manifest(const Image &image)
 {
-    // RT_MANIFEST and CREATEPROCESS_MANIFEST_RESOURCE_ID: the manifest Windows reads at start.
-    const std::string manifest = image.resource(24, 1);
+    // The manifest Windows reads when it starts the program.
+    constexpr WORD rt_manifest = 24;
+    constexpr WORD createprocess_manifest_resource_id = 1;
+    const std::string manifest = image.resource(rt_manifest, createprocess_manifest_resource_id);
     const std::size_t start = manifest.find("requestedExecutionLevel");
     const std::string element =
         start == std::string::npos ? "" : manifest.substr(start, manifest.find('>', start) - start);
@@ -224,8 +228,8 @@ std::string check_imports(const Image &image)
          image.read(at, import) && import.Name != 0; at += sizeof import) {
         const std::string dll = image.string_at(import.Name);
         const std::string name = lower(dll);
-        const bool crt = name.rfind("api-ms-win-crt-", 0) == 0 && name.size() > 4 &&
-                         name.compare(name.size() - 4, 4, ".dll") == 0;
+        const bool crt =
+            name.rfind("api-ms-win-crt-", 0) == 0 && name.compare(name.size() - 4, 4, ".dll") == 0;
         if (name != "kernel32.dll" && name != "msvcrt.dll" && !crt) {
             foreign += " " + dll;
         }
@@ -240,25 +244,33 @@ std::string check_imports(const Image &image)
     return "";
 }
 
-std::string lacking(const Image &image, WORD flags, const char *names)
+struct Flag {
+    WORD value;
+    const char *name;
+};
+
+// The flags that DllCharacteristics lacks, by name, or "".
+std::string lacking(const Image &image, std::initializer_list<Flag> flags)
 {
     const WORD characteristics = image.optional_header().DllCharacteristics;
-    if ((characteristics & flags) != flags) {
-        return "DllCharacteristics " + hex(characteristics) + " lacks " + names;
+    std::string missing;
+    for (const Flag &flag : flags) {
+        if ((characteristics & flag.value) == 0) {
+            missing += std::string(" ") + flag.name;
+        }
     }
-    return "";
+    return missing.empty() ? "" : "DllCharacteristics " + hex(characteristics) + " lacks" + missing;
 }
 
 std::string check_aslr(const Image &image)
 {
-    return lacking(image,
-                   IMAGE_DLLCHARACTERISTICS_DYNAMIC_BASE | IMAGE_DLLCHARACTERISTICS_HIGH_ENTROPY_VA,
-                   "DYNAMIC_BASE or HIGH_ENTROPY_VA");
+    return lacking(image, {{IMAGE_DLLCHARACTERISTICS_DYNAMIC_BASE, "DYNAMIC_BASE"},
+                           {IMAGE_DLLCHARACTERISTICS_HIGH_ENTROPY_VA, "HIGH_ENTROPY_VA"}});
 }
 
 std::string check_nx(const Image &image)
 {
-    return lacking(image, IMAGE_DLLCHARACTERISTICS_NX_COMPAT, "NX_COMPAT");
+    return lacking(image, {{IMAGE_DLLCHARACTERISTICS_NX_COMPAT, "NX_COMPAT"}});
 }
 
 std::string check_wx(const Image &image)
