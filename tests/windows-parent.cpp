@@ -4,7 +4,7 @@
 //
 // usage: windows-parent GROUP IMAGE
 //   GROUP  streams, creation, command-line, environment, job or many
-// Exits 0 when every row passes, 1 when one fails, 77 when the group cannot run here.
+// Exits 0 when every row passes, 1 when one fails.
 
 #include <windows.h>
 
@@ -12,6 +12,7 @@
 #include <cstdio>
 #include <cwchar>
 #include <memory>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -22,9 +23,6 @@ constexpr char expected_line[] = "Talvex test placeholder - PASSED\r\n";
 // A program that waits on stdin is killed and reported, instead of hanging the suite.
 constexpr ULONGLONG time_limit_s = 20;
 constexpr ULONGLONG time_limit_ms = time_limit_s * 1000;
-
-// What CTest's SKIP_RETURN_CODE takes for a group that cannot run here.
-constexpr int skipped_status = 77;
 
 struct Closer {
     void operator()(HANDLE handle) const { CloseHandle(handle); }
@@ -62,58 +60,47 @@ struct Row {
     const wchar_t *group;
     const char *name;
     void (*set)(Launch &);
-    const char *windows_only; // why Wine cannot show this row, or nullptr
 };
 
-// Wine 8.0 differs from Windows in ways these rows meet; each is either judged on what Wine
-// can show or kept for Windows itself:
-// - a child started without inheritance gets the parent's standard handles, so every row
-//   passes its handles by inheritance, NULL ones too, which Wine then keeps NULL;
-// - an "empty" environment gets nine variables of Wine's own, so under Wine it is small;
-// - job limits are accepted but not enforced, so under Wine the job row shows only that the
-//   program runs inside a job;
-// - with a new console on a headless desktop the child's pipes stay open for seconds after
-//   it has ended, so that row is Windows-only.
+// Wine 8.0 differs from Windows in ways these rows meet; under Wine each row is judged on
+// what Wine can show:
+// - it hands the child the standard handles in STARTUPINFO even without inheritance, which
+//   Windows needs: every row passes them by inheritance, as a Windows parent must;
+// - an "empty" environment gets nine variables of Wine's own;
+// - job limits are accepted but not enforced, so the job row shows only that the program
+//   runs inside a job;
+// - a new console on a headless desktop may hold the child's pipes open for seconds after it
+//   ends, which the time limit leaves room for.
 const Row rows[] = {
-    {L"streams", "stdout and stderr pipes, stdin a pipe never closed", [](Launch &) {}, nullptr},
-    {L"streams", "stdout a file", [](Launch &l) { l.streams = Streams::stdout_file; }, nullptr},
-    {L"streams", "stdout the NUL device", [](Launch &l) { l.streams = Streams::stdout_nul; },
-     nullptr},
-    {L"streams", "stdout NULL", [](Launch &l) { l.streams = Streams::stdout_null; }, nullptr},
+    {L"streams", "stdout and stderr pipes, stdin a pipe never closed", [](Launch &) {}},
+    {L"streams", "stdout a file", [](Launch &l) { l.streams = Streams::stdout_file; }},
+    {L"streams", "stdout the NUL device", [](Launch &l) { l.streams = Streams::stdout_nul; }},
+    {L"streams", "stdout NULL", [](Launch &l) { l.streams = Streams::stdout_null; }},
     {L"streams", "stdout INVALID_HANDLE_VALUE",
-     [](Launch &l) { l.streams = Streams::stdout_invalid; }, nullptr},
+     [](Launch &l) { l.streams = Streams::stdout_invalid; }},
     {L"streams", "all three standard handles NULL",
-     [](Launch &l) { l.streams = Streams::all_null; }, nullptr},
+     [](Launch &l) { l.streams = Streams::all_null; }},
     {L"streams", "stdout a pipe whose reader has gone",
-     [](Launch &l) { l.streams = Streams::stdout_reader_gone; }, nullptr},
+     [](Launch &l) { l.streams = Streams::stdout_reader_gone; }},
     {L"streams", "stdout a file opened read-only",
-     [](Launch &l) { l.streams = Streams::stdout_read_only_file; }, nullptr},
+     [](Launch &l) { l.streams = Streams::stdout_read_only_file; }},
     {L"streams", "stdout a one-byte pipe read while it runs",
-     [](Launch &l) { l.streams = Streams::stdout_one_byte_pipe; }, nullptr},
-    {L"creation", "DETACHED_PROCESS", [](Launch &l) { l.flags = DETACHED_PROCESS; }, nullptr},
-    {L"creation", "CREATE_NO_WINDOW", [](Launch &l) { l.flags = CREATE_NO_WINDOW; }, nullptr},
-    {L"creation", "CREATE_NEW_CONSOLE", [](Launch &l) { l.flags = CREATE_NEW_CONSOLE; },
-     "Wine holds a new console's pipes open for seconds after the program ends"},
+     [](Launch &l) { l.streams = Streams::stdout_one_byte_pipe; }},
+    {L"creation", "DETACHED_PROCESS", [](Launch &l) { l.flags = DETACHED_PROCESS; }},
+    {L"creation", "CREATE_NO_WINDOW", [](Launch &l) { l.flags = CREATE_NO_WINDOW; }},
+    {L"creation", "CREATE_NEW_CONSOLE", [](Launch &l) { l.flags = CREATE_NEW_CONSOLE; }},
     {L"command-line", "an empty command line",
-     [](Launch &l) { l.arguments = Arguments::empty_command_line; }, nullptr},
+     [](Launch &l) { l.arguments = Arguments::empty_command_line; }},
     {L"command-line", "a 32,766-character command line",
-     [](Launch &l) { l.arguments = Arguments::longest_command_line; }, nullptr},
-    {L"command-line", "non-ASCII arguments", [](Launch &l) { l.arguments = Arguments::non_ascii; },
-     nullptr},
+     [](Launch &l) { l.arguments = Arguments::longest_command_line; }},
+    {L"command-line", "non-ASCII arguments", [](Launch &l) { l.arguments = Arguments::non_ascii; }},
     {L"environment", "an empty environment block",
-     [](Launch &l) { l.environment = Environment::empty; }, nullptr},
+     [](Launch &l) { l.environment = Environment::empty; }},
     {L"environment", "a large environment block",
-     [](Launch &l) { l.environment = Environment::large; }, nullptr},
-    {L"job", "a job object with a memory limit", [](Launch &l) { l.memory_limited_job = true; },
-     nullptr},
-    {L"many", "fifty at once", [](Launch &l) { l.count = fifty; }, nullptr},
+     [](Launch &l) { l.environment = Environment::large; }},
+    {L"job", "a job object with a memory limit", [](Launch &l) { l.memory_limited_job = true; }},
+    {L"many", "fifty at once", [](Launch &l) { l.count = fifty; }},
 };
-
-bool under_wine()
-{
-    HMODULE ntdll = GetModuleHandleW(L"ntdll.dll");
-    return ntdll != nullptr && GetProcAddress(ntdll, "wine_get_version") != nullptr;
-}
 
 // A pipe whose child end the child inherits; this process's end is not inherited, so that no
 // other child holds it open.
@@ -403,7 +390,10 @@ std::string judge(Child &child)
     DWORD status = 0;
     GetExitCodeProcess(child.process.get(), &status);
     if (status != 0) {
-        add("exit status " + std::to_string(status));
+        // In hex too, where Windows' own codes (such as a DLL not found) are recognised.
+        std::ostringstream text;
+        text << "exit status " << status << " (0x" << std::hex << status << ")";
+        add(text.str());
     }
     if (!err.empty()) {
         add("stderr " + shown(err));
@@ -448,42 +438,33 @@ int wmain(int argc, wchar_t **argv)
     }
     const std::wstring group = argv[1];
     wchar_t image[MAX_PATH];
-    if (GetFullPathNameW(argv[2], MAX_PATH, image, nullptr) == 0) {
-        (void)std::fputs("windows-parent: the image's path is too long\n", stderr);
+    const DWORD length = GetFullPathNameW(argv[2], MAX_PATH, image, nullptr);
+    if (length == 0 || length >= MAX_PATH) {
+        (void)std::fputs("windows-parent: no full path for the image within MAX_PATH\n", stderr);
         return 2;
     }
-    const bool wine = under_wine();
     bool known = false;
-    bool ran = false;
     bool failed = false;
     for (const Row &row : rows) {
         if (group != row.group) {
             continue;
         }
         known = true;
-        if (wine && row.windows_only != nullptr) {
-            (void)std::printf("skipped: %s: %s\n", row.name, row.windows_only);
+        Launch launch;
+        row.set(launch);
+        const std::string problem = run(launch, image);
+        failed = failed || !problem.empty();
+        if (problem.empty()) {
+            (void)std::printf("ok: %s\n", row.name);
         } else {
-            Launch launch;
-            row.set(launch);
-            const std::string problem = run(launch, image);
-            ran = true;
-            failed = failed || !problem.empty();
-            if (problem.empty()) {
-                (void)std::printf("ok: %s\n", row.name);
-            } else {
-                (void)std::printf("FAIL: %s: %s\n", row.name, problem.c_str());
-            }
+            (void)std::printf("FAIL: %s: %s\n", row.name, problem.c_str());
         }
-        // The child may share this output (see above): each line goes out before it starts.
+        // Each row is reported as it is judged, not when the group ends.
         (void)std::fflush(stdout);
     }
     if (!known) {
         (void)std::fputs("windows-parent: unknown group\n", stderr);
         return 2;
     }
-    if (failed) {
-        return 1;
-    }
-    return ran ? 0 : skipped_status;
+    return failed ? 1 : 0;
 }
