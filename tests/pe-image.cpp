@@ -39,14 +39,14 @@ class Image {
             signature != IMAGE_NT_SIGNATURE) {
             return false;
         }
-        const std::size_t file_header = dos.e_lfanew + sizeof signature;
-        const std::size_t optional_header = file_header + sizeof file_header_;
-        if (!read(file_header, file_header_) || !read(optional_header, optional_header_)) {
+        const std::size_t file_header_at = dos.e_lfanew + sizeof signature;
+        const std::size_t optional_header_at = file_header_at + sizeof file_header_;
+        if (!read(file_header_at, file_header_) || !read(optional_header_at, optional_header_)) {
             return false;
         }
         sections_.resize(file_header_.NumberOfSections);
         for (std::size_t i = 0; i < sections_.size(); ++i) {
-            if (!read(optional_header + file_header_.SizeOfOptionalHeader +
+            if (!read(optional_header_at + file_header_.SizeOfOptionalHeader +
                           i * sizeof(IMAGE_SECTION_HEADER),
                       sections_[i])) {
                 return false;

@@ -51,10 +51,10 @@ struct Launch {
     Arguments arguments = Arguments::none;
     Environment environment = Environment::inherited;
     bool memory_limited_job = false;
-    int count = 1; // started all at once, then judged one by one
+    std::size_t count = 1; // started all at once, then judged one by one
 };
 
-constexpr int fifty = 50;
+constexpr std::size_t fifty = 50;
 
 struct Row {
     const wchar_t *group;
@@ -107,13 +107,13 @@ const Row rows[] = {
 bool make_pipe(Handle &ours, Handle &childs, bool child_writes, DWORD size = 0)
 {
     SECURITY_ATTRIBUTES inherited{sizeof inherited, nullptr, TRUE};
-    HANDLE read = nullptr;
-    HANDLE write = nullptr;
-    if (CreatePipe(&read, &write, &inherited, size) == 0) {
+    HANDLE reader = nullptr;
+    HANDLE writer = nullptr;
+    if (CreatePipe(&reader, &writer, &inherited, size) == 0) {
         return false;
     }
-    ours.reset(child_writes ? read : write);
-    childs.reset(child_writes ? write : read);
+    ours.reset(child_writes ? reader : writer);
+    childs.reset(child_writes ? writer : reader);
     return SetHandleInformation(ours.get(), HANDLE_FLAG_INHERIT, 0) != 0;
 }
 
@@ -313,11 +313,11 @@ bool drain(HANDLE pipe, std::string &bytes)
     }
     if (available > 0) {
         std::string chunk(available, '\0');
-        DWORD read = 0;
-        if (ReadFile(pipe, chunk.data(), available, &read, nullptr) == 0) {
+        DWORD got = 0;
+        if (ReadFile(pipe, chunk.data(), available, &got, nullptr) == 0) {
             return false;
         }
-        bytes.append(chunk, 0, read);
+        bytes.append(chunk, 0, got);
     }
     return true;
 }
@@ -327,10 +327,10 @@ std::string read_back(HANDLE file)
     std::string bytes;
     constexpr DWORD chunk_size = 256;
     std::string chunk(chunk_size, '\0');
-    DWORD read = 0;
+    DWORD got = 0;
     SetFilePointer(file, 0, nullptr, FILE_BEGIN);
-    while (ReadFile(file, chunk.data(), chunk_size, &read, nullptr) != 0 && read > 0) {
-        bytes.append(chunk, 0, read);
+    while (ReadFile(file, chunk.data(), chunk_size, &got, nullptr) != 0 && got > 0) {
+        bytes.append(chunk, 0, got);
     }
     return bytes;
 }
