@@ -7,6 +7,10 @@
 # root as owner, Info-ZIP's zip reads a sorted list and leaves out uid/gid (-X), and dpkg-deb
 # builds the .deb with root as owner, adding the Built-Using field that CPack has no field for.
 cmake_policy(VERSION 3.25) # the policies of this project, not CPack's defaults
+if(CMAKE_HOST_WIN32)
+    # Windows keeps no owners or POSIX modes for a zip to carry, and has none of these tools.
+    return()
+endif()
 string(TIMESTAMP stamp "%Y%m%d%H%M.%S" UTC) # SOURCE_DATE_EPOCH's time when it is set
 set(ENV{LC_ALL} C)
 find_program(TAR NAMES gtar tar)
