@@ -17,9 +17,11 @@ if(CMAKE_EXECUTABLE_FORMAT STREQUAL "ELF")
     # for support: GNU ld that knows it but not for its target (aarch64 and riscv64, say) says
     # it is ignored, lld that it is an unknown value.
     include(CheckCXXSourceCompiles)
-    set(CMAKE_REQUIRED_LINK_OPTIONS LINKER:-z,pack-relative-relocs)
+    set(CMAKE_REQUIRED_FLAGS "${config_compile_flags}")
+    set(CMAKE_REQUIRED_LINK_OPTIONS LINKER:-z,pack-relative-relocs ${config_link_flags})
     check_cxx_source_compiles("int main() { return 0; }"
         TEST_PLACEHOLDER_HAVE_RELR_${link_check_key} FAIL_REGEX "pack-relative-relocs ignored|unknown -z value")
+    unset(CMAKE_REQUIRED_FLAGS)
     unset(CMAKE_REQUIRED_LINK_OPTIONS)
     if(TEST_PLACEHOLDER_HAVE_RELR_${link_check_key})
         target_link_options(test_placeholder PRIVATE LINKER:-z,pack-relative-relocs)

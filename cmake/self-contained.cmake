@@ -27,7 +27,8 @@ else()
     # Flags that a static run-time cannot carry, such as the sanitizers', still link, and the
     # program then crashes at start: the check runs what it links wherever the build can run
     # what it makes (through the emulator when there is one).
-    set(CMAKE_REQUIRED_LINK_OPTIONS -static-pie)
+    set(CMAKE_REQUIRED_FLAGS "${config_compile_flags}")
+    set(CMAKE_REQUIRED_LINK_OPTIONS -static-pie ${config_link_flags})
     set(source "#include <iostream>\nint main() { std::cout.flush(); }\n")
     if(CMAKE_CROSSCOMPILING AND NOT CMAKE_CROSSCOMPILING_EMULATOR)
         include(CheckCXXSourceCompiles)
@@ -36,6 +37,7 @@ else()
         include(CheckCXXSourceRuns)
         check_cxx_source_runs("${source}" TEST_PLACEHOLDER_HAVE_STATIC_PIE_${link_check_key})
     endif()
+    unset(CMAKE_REQUIRED_FLAGS)
     unset(CMAKE_REQUIRED_LINK_OPTIONS)
     if(TEST_PLACEHOLDER_HAVE_STATIC_PIE_${link_check_key})
         set_target_properties(test_placeholder PROPERTIES POSITION_INDEPENDENT_CODE ON)

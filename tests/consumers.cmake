@@ -79,6 +79,11 @@ if(CMAKE_CXX_COMPILER_ID MATCHES "GNU|Clang" AND NOT (CMAKE_CROSSCOMPILING OR WI
     add_consumer("a project built with sanitizers adds the source tree" add-subdirectory
         "-DTEST_PLACEHOLDER_SOURCE_DIR=${PROJECT_SOURCE_DIR}" -DTEST_PLACEHOLDER_SELF_CONTAINED=ON
         "-DCMAKE_CXX_FLAGS=${CMAKE_CXX_FLAGS} -fsanitize=address,undefined")
+    # A project may give them to one configuration only.
+    add_consumer("a project with sanitizers in its configuration's flags adds the source tree"
+        add-subdirectory "-DTEST_PLACEHOLDER_SOURCE_DIR=${PROJECT_SOURCE_DIR}"
+        -DTEST_PLACEHOLDER_SELF_CONTAINED=ON
+        "-DCMAKE_CXX_FLAGS_$<UPPER_CASE:$<CONFIG>>=-fsanitize=address,undefined")
 else()
     message(STATUS "test_placeholder: the consumer built with sanitizers is left out: "
                    "this build's sanitizers do not run here")
