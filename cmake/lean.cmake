@@ -19,8 +19,8 @@ if(CMAKE_EXECUTABLE_FORMAT STREQUAL "ELF")
     include(CheckCXXSourceCompiles)
     set(CMAKE_REQUIRED_FLAGS "${config_compile_flags}")
     set(CMAKE_REQUIRED_LINK_OPTIONS LINKER:-z,pack-relative-relocs ${config_link_flags})
-    check_cxx_source_compiles("int main() { return 0; }"
-        TEST_PLACEHOLDER_HAVE_RELR_${link_check_key} FAIL_REGEX "pack-relative-relocs ignored|unknown -z value")
+    check_cxx_source_compiles("int main() { return 0; }" TEST_PLACEHOLDER_HAVE_RELR_${link_check_key}
+        FAIL_REGEX "pack-relative-relocs ignored|unknown -z value")
     unset(CMAKE_REQUIRED_FLAGS)
     unset(CMAKE_REQUIRED_LINK_OPTIONS)
     if(TEST_PLACEHOLDER_HAVE_RELR_${link_check_key})

@@ -75,7 +75,7 @@ add_consumer("a project adds the source tree as a subdirectory" add-subdirectory
 add_consumer("a project built in its source folder adds the source tree" add-subdirectory
     IN_SOURCE "-DTEST_PLACEHOLDER_SOURCE_DIR=${PROJECT_SOURCE_DIR}")
 # Where this build can run sanitized code: not through an emulator, nor on Windows.
-if(CMAKE_CXX_COMPILER_ID MATCHES "GNU|Clang" AND NOT (CMAKE_CROSSCOMPILING OR WIN32))
+if(flag_style STREQUAL "GNU" AND NOT (CMAKE_CROSSCOMPILING OR WIN32))
     add_consumer("a project built with sanitizers adds the source tree" add-subdirectory
         "-DTEST_PLACEHOLDER_SOURCE_DIR=${PROJECT_SOURCE_DIR}" -DTEST_PLACEHOLDER_SELF_CONTAINED=ON
         "-DCMAKE_CXX_FLAGS=${CMAKE_CXX_FLAGS} -fsanitize=address,undefined")
