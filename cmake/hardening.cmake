@@ -1,10 +1,13 @@
-# The protections a distribution's own binaries carry, checked on the built file by the tests.
+# test_placeholder_hardened(<target>)
 #
-# ELF: a PIE (the static PIE already is one), full RELRO (relocated data read-only and every
-# symbol bound before main) and a stack that is not executable. No CET: -fcf-protection would
-# mark main.o, but the static C library's objects carry no IBT or shadow-stack property, so the
-# linked file has none, and forcing the note on with -z ibt -z shstk would claim a protection
-# that the code lacks.
+# Asks the linker for the protections a distribution's own binaries carry; the tests check
+# them on the built file. Reads the target property TEST_PLACEHOLDER_STATIC_PIE (set by
+# test_placeholder_self_contained, so call that first): a static PIE is a PIE already.
+#
+# ELF: a PIE, full RELRO (relocated data read-only and every symbol bound before main) and a
+# stack that is not executable. No CET: -fcf-protection would mark main.o, but the static C
+# library's objects carry no IBT or shadow-stack property, so the linked file has none, and
+# forcing the note on with -z ibt -z shstk would claim a protection that the code lacks.
 #
 # PE: address randomisation with high entropy and DEP; with cl's linker or lld-link also the
 # CET shadow-stack mark, which the Visual C++ run-time supports. GNU ld has no option that
@@ -13,18 +16,23 @@
 # Debian's GCC and binutils give RELRO, the stack and the three PE flags by default, as cl's
 # linker does the PE flags; they are asked for here so that a toolchain that does not still
 # gives them. A Mach-O executable is a PIE with a non-executable stack by default.
-if(flag_style STREQUAL "MSVC")
-    target_link_options(test_placeholder PRIVATE /DYNAMICBASE /HIGHENTROPYVA /NXCOMPAT /CETCOMPAT)
-elseif(WIN32)
-    target_link_options(test_placeholder PRIVATE
-        LINKER:--dynamicbase LINKER:--high-entropy-va LINKER:--nxcompat)
-elseif(CMAKE_EXECUTABLE_FORMAT STREQUAL "ELF")
-    get_target_property(link_options test_placeholder LINK_OPTIONS)
-    if(NOT "-static-pie" IN_LIST link_options)
-        include(CheckPIESupported)
-        check_pie_supported()
-        set_target_properties(test_placeholder PROPERTIES POSITION_INDEPENDENT_CODE ON)
+include_guard(GLOBAL)
+include("${CMAKE_CURRENT_LIST_DIR}/flag-style.cmake")
+
+function(test_placeholder_hardened target)
+    test_placeholder_flag_style(flag_style)
+    if(flag_style STREQUAL "MSVC")
+        target_link_options(${target} PRIVATE /DYNAMICBASE /HIGHENTROPYVA /NXCOMPAT /CETCOMPAT)
+    elseif(WIN32)
+        target_link_options(${target} PRIVATE
+            LINKER:--dynamicbase LINKER:--high-entropy-va LINKER:--nxcompat)
+    elseif(CMAKE_EXECUTABLE_FORMAT STREQUAL "ELF")
+        get_target_property(static_pie ${target} TEST_PLACEHOLDER_STATIC_PIE)
+        if(NOT static_pie)
+            include(CheckPIESupported)
+            check_pie_supported()
+            set_target_properties(${target} PROPERTIES POSITION_INDEPENDENT_CODE ON)
+        endif()
+        target_link_options(${target} PRIVATE LINKER:-z,relro LINKER:-z,now LINKER:-z,noexecstack)
     endif()
-    target_link_options(test_placeholder PRIVATE
-        LINKER:-z,relro LINKER:-z,now LINKER:-z,noexecstack)
-endif()
+endfunction()

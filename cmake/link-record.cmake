@@ -1,18 +1,32 @@
-# A record of what the linker took into test_placeholder beyond the program's own objects,
-# read from the linker's map after each link, so that the packages name every component that
-# the image carries, with the package that owns it and its version (see packaging/).
-# Only GNU-style linkers on ELF and PE are read here; elsewhere the record says it was not made.
-set(TEST_PLACEHOLDER_LINK_RECORD "${PROJECT_BINARY_DIR}/link-record-$<CONFIG>.txt")
-if(flag_style STREQUAL "GNU" AND NOT APPLE)
-    set(map "${PROJECT_BINARY_DIR}/link-map-$<CONFIG>.txt")
-    target_link_options(test_placeholder PRIVATE "LINKER:-Map=${map}")
-    add_custom_command(TARGET test_placeholder POST_BUILD
-        COMMAND "${CMAKE_COMMAND}" "-DMAP=${map}" "-DRECORD=${TEST_PLACEHOLDER_LINK_RECORD}"
-                "-DOWN=${PROJECT_BINARY_DIR}"
-                "-DTOOLCHAIN=${CMAKE_CXX_COMPILER_ID} ${CMAKE_CXX_COMPILER_VERSION}"
-                -P "${PROJECT_SOURCE_DIR}/packaging/link-record.cmake"
-        VERBATIM)
-else()
-    file(GENERATE OUTPUT "${TEST_PLACEHOLDER_LINK_RECORD}" CONTENT
-        "none|this linker writes no map of the archive members it takes\n")
-endif()
+# test_placeholder_link_record(<target>)
+#
+# Records what the linker took into <target> beyond its own objects, read from the linker's
+# map after each link, so that the packages name every component that the image carries, with
+# the package that owns it and its version. packaging/link-record.cmake writes the record and
+# documents its format; packaging/record.cmake is its one reader.
+#
+# Sets the target properties TEST_PLACEHOLDER_LINK_RECORD and TEST_PLACEHOLDER_LINK_MAP to the
+# files' paths, each with $<CONFIG> in it. Only GNU-style linkers on ELF and PE write a map
+# that is read here; elsewhere the record says it was not made, and there is no map.
+include_guard(GLOBAL)
+include("${CMAKE_CURRENT_LIST_DIR}/flag-style.cmake")
+
+function(test_placeholder_link_record target)
+    test_placeholder_flag_style(flag_style)
+    set(record "${PROJECT_BINARY_DIR}/link-record-$<CONFIG>.txt")
+    set_target_properties(${target} PROPERTIES TEST_PLACEHOLDER_LINK_RECORD "${record}")
+    if(flag_style STREQUAL "GNU" AND NOT APPLE)
+        set(map "${PROJECT_BINARY_DIR}/link-map-$<CONFIG>.txt")
+        set_target_properties(${target} PROPERTIES TEST_PLACEHOLDER_LINK_MAP "${map}")
+        target_link_options(${target} PRIVATE "LINKER:-Map=${map}")
+        add_custom_command(TARGET ${target} POST_BUILD
+            COMMAND "${CMAKE_COMMAND}" "-DMAP=${map}" "-DRECORD=${record}"
+                    "-DOWN=${PROJECT_BINARY_DIR}"
+                    "-DTOOLCHAIN=${CMAKE_CXX_COMPILER_ID} ${CMAKE_CXX_COMPILER_VERSION}"
+                    -P "${CMAKE_CURRENT_FUNCTION_LIST_DIR}/../packaging/link-record.cmake"
+            VERBATIM)
+    else()
+        file(GENERATE OUTPUT "${record}" CONTENT
+            "none|this linker writes no map of the archive members it takes\n")
+    endif()
+endfunction()

@@ -63,6 +63,7 @@ if(CPACK_DEBIAN_PACKAGE_ARCHITECTURE)
         RENAME "${CPACK_DEBIAN_PACKAGE_NAME}" COMPONENT debian EXCLUDE_FROM_ALL)
 endif()
 find_package(Git QUIET) # for the time of the last commit
+get_target_property(link_record test_placeholder TEST_PLACEHOLDER_LINK_RECORD)
 configure_file(packaging/cpack-config.cmake.in cpack-config.cmake @ONLY)
 set(CPACK_PROJECT_CONFIG_FILE "${PROJECT_BINARY_DIR}/cpack-config.cmake")
 set(CPACK_PRE_BUILD_SCRIPTS "${PROJECT_SOURCE_DIR}/packaging/notices.cmake")

@@ -1,0 +1,36 @@
+# test_placeholder_check_link(<variable> <name> <source> [RUN] [FAIL_REGEX <regex>...]
+#                             LINK_OPTIONS <option>...)
+#
+# Sets <variable> to whether <source> compiles and links with <option>..., and with RUN also
+# runs (through the emulator when cross-compiling; only links where nothing can run it). The
+# check sees the flags of each configuration the build makes too, which a project may use for
+# its sanitizers or its linker, and caches its answer as TEST_PLACEHOLDER_<name>_<key>, where
+# the key is a hash of the compiler and all those flags: a folder reconfigured with another
+# compiler, linker or flags checks again, as a new folder would.
+include_guard(GLOBAL)
+include(CheckCXXSourceCompiles)
+include(CheckCXXSourceRuns)
+
+function(test_placeholder_check_link variable name source)
+    cmake_parse_arguments(PARSE_ARGV 3 check RUN "" "FAIL_REGEX;LINK_OPTIONS")
+    set(compile_flags "")
+    set(link_flags "")
+    foreach(config IN LISTS CMAKE_CONFIGURATION_TYPES CMAKE_BUILD_TYPE)
+        string(TOUPPER "${config}" config)
+        string(APPEND compile_flags " ${CMAKE_CXX_FLAGS_${config}}")
+        string(APPEND link_flags " ${CMAKE_CXX_FLAGS_${config}} ${CMAKE_EXE_LINKER_FLAGS_${config}}")
+    endforeach()
+    string(SHA1 key "${CMAKE_CXX_COMPILER};${CMAKE_CXX_FLAGS};${CMAKE_EXE_LINKER_FLAGS};${link_flags}")
+    string(SUBSTRING "${key}" 0 12 key)
+    separate_arguments(link_flags NATIVE_COMMAND "${link_flags}")
+
+    set(CMAKE_REQUIRED_FLAGS "${compile_flags}")
+    set(CMAKE_REQUIRED_LINK_OPTIONS ${check_LINK_OPTIONS} ${link_flags})
+    set(result TEST_PLACEHOLDER_${name}_${key})
+    if(check_RUN AND NOT (CMAKE_CROSSCOMPILING AND NOT CMAKE_CROSSCOMPILING_EMULATOR))
+        check_cxx_source_runs("${source}" ${result})
+    else()
+        check_cxx_source_compiles("${source}" ${result} FAIL_REGEX ${check_FAIL_REGEX})
+    endif()
+    set(${variable} ${${result}} PARENT_SCOPE)
+endfunction()

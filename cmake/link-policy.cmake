@@ -1,0 +1,24 @@
+# test_placeholder_link_policy(<target>)
+#
+# How test_placeholder is linked on each toolchain, applied to <target>: self-contained (when
+# the option TEST_PLACEHOLDER_SELF_CONTAINED is on), lean, hardened and reproducible, each a
+# module of its own beside this one that says why. Any executable target takes it, so a probe
+# can check a toolchain's link without the program's sources.
+#
+# A macro, so that the static run-time's switch in a project with policy CMP0091 OLD (see
+# self-contained.cmake) reaches the caller's directory.
+include_guard(GLOBAL)
+include("${CMAKE_CURRENT_LIST_DIR}/self-contained.cmake")
+include("${CMAKE_CURRENT_LIST_DIR}/lean.cmake")
+include("${CMAKE_CURRENT_LIST_DIR}/hardening.cmake")
+include("${CMAKE_CURRENT_LIST_DIR}/reproducible.cmake")
+
+macro(test_placeholder_link_policy target)
+    if(TEST_PLACEHOLDER_SELF_CONTAINED)
+        test_placeholder_self_contained(${target})
+    endif()
+    test_placeholder_lean(${target})
+    # After self-contained, whose static PIE it reads.
+    test_placeholder_hardened(${target})
+    test_placeholder_reproducible(${target})
+endmacro()

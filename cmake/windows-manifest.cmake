@@ -1,0 +1,21 @@
+# test_placeholder_windows_manifest(<target>)
+#
+# Embeds placeholder/test_placeholder.manifest in the Windows image <target>: it asks Windows
+# to start the program as the invoker, without elevation. Does nothing for other targets.
+include_guard(GLOBAL)
+
+function(test_placeholder_windows_manifest target)
+    if(NOT WIN32)
+        return()
+    endif()
+    set(dir "${CMAKE_CURRENT_FUNCTION_LIST_DIR}/../placeholder")
+    if(MSVC)
+        # The linker merges a listed manifest into the one it writes; embedding it from the
+        # .rc as well would collide with that.
+        target_sources(${target} PRIVATE "${dir}/test_placeholder.manifest")
+    else()
+        target_sources(${target} PRIVATE "${dir}/test_placeholder.rc")
+        set_source_files_properties("${dir}/test_placeholder.rc" TARGET_DIRECTORY ${target}
+            PROPERTIES OBJECT_DEPENDS "${dir}/test_placeholder.manifest")
+    endif()
+endfunction()
