@@ -6,7 +6,7 @@
 # documents its format; packaging/record.cmake is its one reader.
 #
 # Sets the target properties TEST_PLACEHOLDER_LINK_RECORD and TEST_PLACEHOLDER_LINK_MAP to the
-# files' paths, each with $<CONFIG> in it. Only GNU-style linkers on ELF and PE write a map
+# files' paths, each a generator expression. Only GNU-style linkers on ELF and PE write a map
 # that is read here; elsewhere the record says it was not made, and there is no map.
 include_guard(GLOBAL)
 include("${CMAKE_CURRENT_LIST_DIR}/flag-style.cmake")
@@ -16,9 +16,12 @@ function(test_placeholder_link_record target)
     set(record "${PROJECT_BINARY_DIR}/link-record-$<CONFIG>.txt")
     set_target_properties(${target} PROPERTIES TEST_PLACEHOLDER_LINK_RECORD "${record}")
     if(flag_style STREQUAL "GNU" AND NOT APPLE)
-        set(map "${PROJECT_BINARY_DIR}/link-map-$<CONFIG>.txt")
+        # GNU ld (2.37 and later) puts the map beside the file it links when given "%", so the
+        # link line holds no path: CMake writes link options into Make's and Ninja's files
+        # with escapes that break a path holding "$".
+        set(map "$<TARGET_FILE:${target}>.map")
         set_target_properties(${target} PROPERTIES TEST_PLACEHOLDER_LINK_MAP "${map}")
-        target_link_options(${target} PRIVATE "LINKER:-Map=${map}")
+        target_link_options(${target} PRIVATE "LINKER:-Map=%.map")
         add_custom_command(TARGET ${target} POST_BUILD
             COMMAND "${CMAKE_COMMAND}" "-DMAP=${map}" "-DRECORD=${record}"
                     "-DOWN=${PROJECT_BINARY_DIR}"

@@ -4,8 +4,14 @@
 # gave a member, every object, every shared library, but not the program's own (under OWN):
 #   static|shared | real path | package | version | architecture | source | source version | SHA-256
 # The package fields come from dpkg. Where no package database answers they are empty, and
-# the first line, toolchain|..., gives the compiler's own version instead.
+# the first line, toolchain|..., gives the compiler's own version instead. A record that could
+# not be made is one line, none|<why>. packaging/record.cmake reads it.
 cmake_policy(VERSION 3.25) # the project's policies, not the old ones a bare script gets
+if(NOT EXISTS "${MAP}")
+    # A linker that takes no "%" in -Map (lld, GNU ld before 2.37) writes none beside the file.
+    file(WRITE "${RECORD}" "none|the linker wrote no map beside the executable\n")
+    return()
+endif()
 file(STRINGS "${MAP}" lines REGEX "^LOAD /|^[^ ].*[.]a[(]")
 set(paths)
 foreach(line IN LISTS lines)
@@ -60,4 +66,6 @@ foreach(path IN LISTS paths)
     file(SHA256 "${path}" sha256)
     string(APPEND record "${kind}|${path}|${fields}|${sha256}\n")
 endforeach()
-file(WRITE "${RECORD}" "${record}")
+# Whole or not at all: the packages read it.
+file(WRITE "${RECORD}.tmp" "${record}")
+file(RENAME "${RECORD}.tmp" "${RECORD}")
