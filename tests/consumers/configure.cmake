@@ -1,0 +1,60 @@
+# Configures test_placeholder itself, as its own user would, and checks what came of it.
+#
+# usage: cmake -D SOURCE=DIR -D BUILD=DIR -D GENERATOR=NAME (-D NO_TESTS=ON | -D SEMICOLON=ON)
+#              -P configure.cmake [-- CONFIGURE_OPTION...]
+#   NO_TESTS   it must configure without a warning of unused variables, build, and have no
+#              tests and no test tools
+#   SEMICOLON  the build folder is BUILD/semi;colon, which it must refuse at once, naming ";"
+foreach(name SOURCE BUILD GENERATOR)
+    if(NOT DEFINED ${name})
+        message(FATAL_ERROR "configure.cmake: ${name} is not set")
+    endif()
+endforeach()
+set(options)
+math(EXPR last "${CMAKE_ARGC} - 1")
+foreach(i RANGE ${last})
+    if(DEFINED options_start)
+        list(APPEND options "${CMAKE_ARGV${i}}")
+    elseif(CMAKE_ARGV${i} STREQUAL "--")
+        set(options_start ${i})
+    endif()
+endforeach()
+
+file(REMOVE_RECURSE "${BUILD}")
+set(dir "${BUILD}")
+if(SEMICOLON)
+    string(ASCII 59 semicolon)
+    set(dir "${BUILD}/semi${semicolon}colon")
+endif()
+execute_process(COMMAND "${CMAKE_COMMAND}" -S "${SOURCE}" -B "${dir}" -G "${GENERATOR}" ${options}
+    RESULT_VARIABLE status OUTPUT_VARIABLE output ERROR_VARIABLE output)
+message("${output}")
+
+if(SEMICOLON)
+    if(status EQUAL 0)
+        message(FATAL_ERROR "a build folder with \";\" in its path was not refused")
+    elseif(NOT output MATCHES "CMake cannot build in a folder whose path holds \";\"")
+        message(FATAL_ERROR "a build folder with \";\" was refused without saying why")
+    elseif(output MATCHES "Check for working CXX compiler")
+        message(FATAL_ERROR "a build folder with \";\" was refused only after CMake's checks")
+    endif()
+    return()
+endif()
+
+if(NOT status EQUAL 0)
+    message(FATAL_ERROR "the configure failed (${status})")
+elseif(output MATCHES "Manually-specified variables were not used")
+    message(FATAL_ERROR "the configure ignored a variable that was given")
+endif()
+execute_process(COMMAND "${CMAKE_COMMAND}" --build "${dir}" RESULT_VARIABLE status)
+if(NOT status EQUAL 0)
+    message(FATAL_ERROR "the build failed (${status})")
+endif()
+execute_process(COMMAND "${CMAKE_CTEST_COMMAND}" --test-dir "${dir}" -N
+    OUTPUT_VARIABLE output ERROR_VARIABLE output)
+message("${output}")
+if(NOT output MATCHES "Total Tests: 0")
+    message(FATAL_ERROR "tests were configured")
+elseif(EXISTS "${dir}/tests")
+    message(FATAL_ERROR "the test tools were configured: ${dir}/tests exists")
+endif()
