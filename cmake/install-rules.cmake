@@ -28,7 +28,7 @@ function(gzip_file source output)
         DEPENDS "${source}" VERBATIM)
 endfunction()
 
-set(man_page "${PROJECT_SOURCE_DIR}/doc/test_placeholder.1")
+set(man_page "${PROJECT_SOURCE_DIR}/docs/test_placeholder.1")
 if(GZIP)
     gzip_file("${man_page}" "${PROJECT_BINARY_DIR}/test_placeholder.1.gz")
     add_custom_target(test_placeholder_man ALL DEPENDS "${PROJECT_BINARY_DIR}/test_placeholder.1.gz")
