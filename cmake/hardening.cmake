@@ -1,8 +1,10 @@
 # test_placeholder_hardened(<target>)
 #
-# Asks the linker for the protections a distribution's own binaries carry; the tests check
-# them on the built file. Reads the target property TEST_PLACEHOLDER_STATIC_PIE (set by
-# test_placeholder_self_contained, so call that first): a static PIE is a PIE already.
+# Asks for a PIE, full RELRO and a non-executable stack on ELF, and for high-entropy ASLR, DEP
+# and (in cl's style) the CET mark on PE: protections a distribution's own binaries carry,
+# which the tests check on the built file. Reads the target property
+# TEST_PLACEHOLDER_STATIC_PIE (set by test_placeholder_self_contained, so call that first): a
+# static PIE is a PIE already.
 #
 # ELF: a PIE, full RELRO (relocated data read-only and every symbol bound before main) and a
 # stack that is not executable. No CET: -fcf-protection would mark main.o, but the static C

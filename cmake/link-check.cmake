@@ -18,9 +18,11 @@ function(test_placeholder_check_link variable name source)
     foreach(config IN LISTS CMAKE_CONFIGURATION_TYPES CMAKE_BUILD_TYPE)
         string(TOUPPER "${config}" config)
         string(APPEND compile_flags " ${CMAKE_CXX_FLAGS_${config}}")
-        string(APPEND link_flags " ${CMAKE_CXX_FLAGS_${config}} ${CMAKE_EXE_LINKER_FLAGS_${config}}")
+        string(APPEND link_flags
+            " ${CMAKE_CXX_FLAGS_${config}} ${CMAKE_EXE_LINKER_FLAGS_${config}}")
     endforeach()
-    string(SHA1 key "${CMAKE_CXX_COMPILER};${CMAKE_CXX_FLAGS};${CMAKE_EXE_LINKER_FLAGS};${link_flags}")
+    string(SHA1 key
+        "${CMAKE_CXX_COMPILER};${CMAKE_CXX_FLAGS};${CMAKE_EXE_LINKER_FLAGS};${link_flags}")
     string(SUBSTRING "${key}" 0 12 key)
     separate_arguments(link_flags NATIVE_COMMAND "${link_flags}")
 

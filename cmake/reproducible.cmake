@@ -13,10 +13,12 @@ include("${CMAKE_CURRENT_LIST_DIR}/flag-style.cmake")
 
 function(test_placeholder_reproducible target)
     test_placeholder_flag_style(flag_style)
-    set(path_maps "-ffile-prefix-map=${PROJECT_SOURCE_DIR}=." "-ffile-prefix-map=${PROJECT_BINARY_DIR}=.")
+    set(path_maps
+        "-ffile-prefix-map=${PROJECT_SOURCE_DIR}=." "-ffile-prefix-map=${PROJECT_BINARY_DIR}=.")
     if(flag_style STREQUAL "MSVC")
         target_compile_options(${target} PRIVATE /Brepro)
-        target_link_options(${target} PRIVATE /Brepro "/PDBALTPATH:$<TARGET_PDB_FILE_NAME:${target}>")
+        target_link_options(${target} PRIVATE
+            /Brepro "/PDBALTPATH:$<TARGET_PDB_FILE_NAME:${target}>")
         if(CMAKE_CXX_COMPILER_ID STREQUAL "Clang")
             # clang-cl takes Clang's own maps through /clang:; cl has no documented equivalent.
             list(TRANSFORM path_maps PREPEND /clang:)
