@@ -165,6 +165,11 @@ echo "| command | bytes | stripped | instructions | vs Release | median wall tim
 echo "| --- | ---: | ---: | ---: | ---: | ---: | ---: | ---: | ---: | ---: |"
 while IFS='|' read -r name command; do
     count=$(instructions "$command")
+    # callgrind's report is read through a pipe, which would hide its failure.
+    [ -n "$count" ] || {
+        echo "bench/startup.sh: callgrind counted nothing for: $command" >&2
+        exit 1
+    }
     ms=$(median_ms "$name")
     # shellcheck disable=SC2046 # four numbers, split into $1 to $4
     set -- $(sizes "$command") $(resources "$command")
