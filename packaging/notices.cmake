@@ -2,7 +2,8 @@
 # it writes what the licences of the linked components ask of whoever hands the binary on:
 # NOTICES, with each component's copyright file and licence texts in full, beside the project's
 # LICENSE in an archive, or beside the machine-readable copyright file in a .deb, whose
-# Built-Using names the source of each component whose licence asks for it.
+# Built-Using names the source of each component whose licence asks for it. A .deb of a static
+# PIE also gets the lintian override that only such an executable needs.
 cmake_policy(VERSION 3.25) # the policies of this project, not CPack's defaults
 if(CPACK_INSTALLED_DIRECTORIES)
     return() # the source package holds LICENSE already and links nothing
@@ -176,6 +177,14 @@ if(CPACK_GENERATOR STREQUAL "DEB")
         string(APPEND copyright "\n${text}\n")
     endforeach()
     file(WRITE "${doc}/copyright" "${copyright}")
+    # lintian takes a static PIE, an ELF shared object with no NEEDED entries, for a shared
+    # library that lacks them; a dynamic executable has them, and the override would go unused.
+    if(NOT record MATCHES "(^|;)shared[|]" AND record MATCHES "(^|;)static[|]")
+        set(overrides "${CPACK_TEMPORARY_DIRECTORY}/usr/share/lintian/overrides")
+        file(MAKE_DIRECTORY "${overrides}")
+        file(COPY_FILE "${CMAKE_CURRENT_LIST_DIR}/lintian-overrides"
+            "${overrides}/${CPACK_DEBIAN_PACKAGE_NAME}")
+    endif()
     list(JOIN built_using ", " built_using)
     file(WRITE "${CPACK_TOPLEVEL_DIRECTORY}/built-using" "${built_using}")
 else()
