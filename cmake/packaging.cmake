@@ -53,14 +53,11 @@ set(CPACK_SOURCE_GENERATOR TGZ)
 
 # The files Debian policy asks of every package go into the .deb only: the packaging
 # configuration below adds their component when CPack makes a .deb, and writes the changelog;
-# packaging/notices.cmake writes the copyright file.
+# packaging/notices.cmake writes the copyright file, and the lintian override where it applies.
 if(CPACK_DEBIAN_PACKAGE_ARCHITECTURE)
     set(deb_doc_dir "${CMAKE_INSTALL_DATAROOTDIR}/doc/${CPACK_DEBIAN_PACKAGE_NAME}")
     install(FILES "${PROJECT_BINARY_DIR}/changelog.gz" DESTINATION "${deb_doc_dir}"
         COMPONENT debian EXCLUDE_FROM_ALL)
-    install(FILES "${PROJECT_SOURCE_DIR}/packaging/lintian-overrides"
-        DESTINATION "${CMAKE_INSTALL_DATAROOTDIR}/lintian/overrides"
-        RENAME "${CPACK_DEBIAN_PACKAGE_NAME}" COMPONENT debian EXCLUDE_FROM_ALL)
 endif()
 find_package(Git QUIET) # for the time of the last commit
 get_target_property(link_record test_placeholder TEST_PLACEHOLDER_LINK_RECORD)

@@ -2,7 +2,8 @@
 # it writes what the licences of the linked components ask of whoever hands the binary on:
 # NOTICES, with each component's copyright file and licence texts in full, beside the project's
 # LICENSE in an archive, or beside the machine-readable copyright file in a .deb, whose
-# Built-Using names the source of each component whose licence asks for it.
+# Built-Using names the source of each component whose licence asks for it. A .deb of a static
+# PIE also gets the lintian override that only such an executable needs.
 cmake_policy(VERSION 3.25) # the policies of this project, not CPack's defaults
 if(CPACK_INSTALLED_DIRECTORIES)
     return() # the source package holds LICENSE already and links nothing
@@ -26,6 +27,8 @@ foreach(line IN LISTS record)
     endif()
     list(APPEND sources "${source}")
     set("version_${source}" "${source_version}")
+    get_filename_component(name "${path}" NAME)
+    list(APPEND "names_${source}" "${name}")
     if(package)
         list(APPEND "packages_${source}" "${package} ${version}")
     endif()
@@ -59,13 +62,29 @@ foreach(source IN LISTS sources)
     if(NOT row)
         message(WARNING "No licence is recorded for ${source} (packaging/licences.txt): "
                         "the notices name it without its licence")
-        set(row "${source};NOASSERTION;unknown;;;No licence is recorded for it here.")
+        set(row "${source};NOASSERTION;unknown;;;;No licence is recorded for it here.")
     endif()
     list(GET row 1 spdx)
     list(GET row 2 dep5)
     list(GET row 3 common)
     list(GET row 4 offer)
-    list(GET row 5 note)
+    list(GET row 5 exempt)
+    list(GET row 6 note)
+    # The offer is owed for what the link takes beyond the files that waive it.
+    string(REPLACE " " ";" exempt "${exempt}")
+    set(owing "${names_${source}}")
+    if(exempt)
+        list(REMOVE_ITEM owing ${exempt})
+    endif()
+    if(offer AND NOT owing)
+        set(offer "")
+        list(JOIN "names_${source}" ", " names)
+        if(note)
+            string(APPEND note " ")
+        endif()
+        string(APPEND note "Of it only ${names} are linked in, which its licence lets any "
+            "program link without offering their source.")
+    endif()
     set(from "From Debian's ${packages}")
     if(NOT packages)
         set(from "From no package that dpkg knows")
@@ -137,14 +156,35 @@ if(CPACK_GENERATOR STREQUAL "DEB")
             "License: ${all}\nComment: Linked in statically:${comment}\n")
     endif()
     string(APPEND copyright "\nLicense: 0BSD${body}\n")
+    # Each other licence's paragraph as packaging/licence-texts.txt words it. The texts hold
+    # semicolons, so they are cut out of the file as strings, never as CMake lists.
+    file(READ "${CMAKE_CURRENT_LIST_DIR}/licence-texts.txt" paragraphs)
     foreach(name IN LISTS dep5_licences)
-        if(NOT name STREQUAL "0BSD")
-            string(APPEND copyright "\nLicense: ${name}\n Its full text, with the notices of the "
-                "components under it, is in NOTICES beside this file. On Debian systems the\n"
-                " GNU licences are also in /usr/share/common-licenses.\n")
+        string(FIND "${paragraphs}" "\nLicense: ${name}\n" at)
+        if(name STREQUAL "0BSD")
+            continue()
+        elseif(at EQUAL -1)
+            message(WARNING "packaging/licence-texts.txt has no text for ${name}")
+            string(APPEND copyright "\nLicense: ${name}\n Its text was not recorded here: see "
+                "the notices of the components under it, in NOTICES beside this file.\n")
+            continue()
         endif()
+        math(EXPR at "${at} + 1")
+        string(SUBSTRING "${paragraphs}" ${at} -1 text)
+        string(FIND "${text}" "\n\n" end)
+        string(SUBSTRING "${text}" 0 ${end} text)
+        string(STRIP "${text}" text)
+        string(APPEND copyright "\n${text}\n")
     endforeach()
     file(WRITE "${doc}/copyright" "${copyright}")
+    # lintian takes a static PIE, an ELF shared object with no NEEDED entries, for a shared
+    # library that lacks them; a dynamic executable has them, and the override would go unused.
+    if(NOT record MATCHES "(^|;)shared[|]" AND record MATCHES "(^|;)static[|]")
+        set(overrides "${CPACK_TEMPORARY_DIRECTORY}/usr/share/lintian/overrides")
+        file(MAKE_DIRECTORY "${overrides}")
+        file(COPY_FILE "${CMAKE_CURRENT_LIST_DIR}/lintian-overrides"
+            "${overrides}/${CPACK_DEBIAN_PACKAGE_NAME}")
+    endif()
     list(JOIN built_using ", " built_using)
     file(WRITE "${CPACK_TOPLEVEL_DIRECTORY}/built-using" "${built_using}")
 else()

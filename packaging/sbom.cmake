@@ -2,11 +2,12 @@
 # CycloneDX 1.6 bill of materials naming the project, the package's SHA-256 and each component
 # of the link record. It holds no time and its serial number follows from the package's bytes,
 # so it repeats as the package does.
-# purl versions are percent-encoded: Debian's carry + and an epoch's colon.
 cmake_policy(VERSION 3.25) # the policies of this project, not CPack's defaults
+# A purl in the form the purl libraries write: the name percent-encoded, the version too but
+# for its colons and plus signs. Of what Debian allows in a name (a-z 0-9 + - .) only + is
+# encoded, and nothing of what it allows in a version (A-Z a-z 0-9 . + ~ - :).
 function(purl out package version arch)
-    string(REPLACE "+" "%2B" version "${version}")
-    string(REPLACE ":" "%3A" version "${version}")
+    string(REPLACE "+" "%2B" package "${package}")
     set(${out} "pkg:deb/debian/${package}@${version}?arch=${arch}" PARENT_SCOPE)
 endfunction()
 include("${CMAKE_CURRENT_LIST_DIR}/record.cmake")

@@ -2,9 +2,10 @@
 # Checks a package against the link it holds: every Debian package whose files the linker map
 # shows were linked in statically must be named, with its exact version, in the package's
 # NOTICES and SBOM, and in a .deb's copyright file too, whose Built-Using must name glibc's
-# source at its exact version when glibc is linked in. The map is read here on its own, not
-# through the record that made the notices, so that a record that drops or misstates a
-# component is caught.
+# source at its exact version when more of glibc is linked in than its start files and
+# libc_nonshared.a, which its licence lets any program link, and must not name it otherwise.
+# The map is read here on its own, not through the record that made the notices, so that a
+# record that drops or misstates a component is caught.
 # usage: notices.sh LINKER-MAP PACKAGE-FILE    (.deb, .tar.gz or .zip, with its .cdx.json beside)
 set -eu
 map=$1 package=$2
@@ -20,7 +21,10 @@ case $package in
     copyright=$(echo "$scratch"/tree/usr/share/doc/*/copyright)
     ;;
 *.tar.gz) tar -xzf "$package" -C "$scratch" && notices=$(echo "$scratch"/*/NOTICES) copyright= ;;
-*.zip) unzip -q -d "$scratch" "$package" && notices=$(echo "$scratch"/*/NOTICES) copyright= ;;
+*.zip)
+    command -v unzip >/dev/null || { echo "SKIP: no unzip to open $package"; exit 77; }
+    unzip -q -d "$scratch" "$package" && notices=$(echo "$scratch"/*/NOTICES) copyright=
+    ;;
 *) echo "not a package: $package" >&2 && exit 2 ;;
 esac
 
@@ -28,7 +32,8 @@ esac
 # are relative paths there.
 sed -n -e 's/^LOAD \(\/.*[^a]\)$/\1/p' -e 's/^\(\/[^ (]*\.a\)(.*/\1/p' "$map" | sort -u |
     while read -r path; do realpath "$path"; done | sort -u | grep -v '\.so[.0-9]*$' |
-    xargs dpkg -S 2>/dev/null | sed 's/: .*//' | sort -u >"$scratch/packages"
+    xargs dpkg -S 2>/dev/null >"$scratch/owners" || true
+sed 's/: .*//' "$scratch/owners" | sort -u >"$scratch/packages"
 [ -s "$scratch/packages" ] || { echo "the map shows no linked package: $map" >&2; exit 1; }
 
 status=0
@@ -38,7 +43,8 @@ while read -r binary; do
     read -r source version name binary_version <<-EOF_
 	$line
 	EOF_
-    purl="pkg:deb/debian/$name@$(echo "$binary_version" | sed 's/+/%2B/g; s/:/%3A/g')?"
+    # As the purl libraries write it: + encoded in the name, kept in the version.
+    purl="pkg:deb/debian/$(echo "$name" | sed 's/+/%2B/g')@$binary_version?"
     grep -qxF "== $source $version" "$notices" || fail "NOTICES does not name $source $version"
     grep "^From Debian's" "$notices" | grep -qF "$name $binary_version" ||
         fail "NOTICES does not name $name $binary_version"
@@ -47,8 +53,13 @@ while read -r binary; do
         grep -qF " $source $version (" "$copyright" ||
             fail "the copyright file does not name $source $version"
         if [ "$source" = glibc ]; then
-            grep -qxF "glibc (= $version)" "$scratch/built-using" ||
-                fail "Built-Using is not glibc (= $version)"
+            if grep "^$binary: " "$scratch/owners" | sed 's/.*\///' |
+                grep -qvxE 'S?r?crt1\.o|crt[in]\.o|libc_nonshared\.a'; then
+                grep -qxF "glibc (= $version)" "$scratch/built-using" ||
+                    fail "Built-Using is not glibc (= $version)"
+            elif grep -q 'glibc' "$scratch/built-using"; then
+                fail "Built-Using names glibc, of which only start files are linked in"
+            fi
         fi
     fi
 done <"$scratch/packages"
