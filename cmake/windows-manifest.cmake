@@ -11,8 +11,13 @@ function(test_placeholder_windows_manifest target)
     set(dir "${CMAKE_CURRENT_FUNCTION_LIST_DIR}/../placeholder")
     if(MSVC)
         # The linker merges a listed manifest into the one it writes; embedding it from the
-        # .rc as well would collide with that.
+        # .rc as well would collide with that. The manifest asks for the execution level
+        # itself, so the linker writes none of its own: lld-link (the ClangCL toolset's
+        # linker) merges its own request with ours into attributes with a namespace prefix
+        # (ms_asmv1:level), an image that Windows refuses to start. The VS generator takes
+        # this as EnableUAC=false.
         target_sources(${target} PRIVATE "${dir}/test_placeholder.manifest")
+        target_link_options(${target} PRIVATE /MANIFESTUAC:NO)
     else()
         target_sources(${target} PRIVATE "${dir}/test_placeholder.rc")
         set_source_files_properties("${dir}/test_placeholder.rc" TARGET_DIRECTORY ${target}
