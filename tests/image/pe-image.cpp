@@ -4,8 +4,8 @@
 // usage: pe-image CHECK IMAGE
 //   CHECK  format (PE32+ for x86-64), console (console subsystem), manifest (the embedded
 //          manifest asks for no elevation), imports (only DLLs that every Windows has), aslr
-//          (relocatable anywhere in the 64-bit space), nx (DEP-compatible) or wx (no section
-//          both writable and executable)
+//          (relocatable anywhere in the 64-bit space), nx (DEP-compatible), cet (compatible
+//          with CET shadow stacks) or wx (no section both writable and executable)
 
 #include <windows.h>
 
@@ -273,6 +273,30 @@ std::string check_nx(const Image &image)
     return lacking(image, {{IMAGE_DLLCHARACTERISTICS_NX_COMPAT, "NX_COMPAT"}});
 }
 
+std::string check_cet(const Image &image)
+{
+    // The mark is not in DllCharacteristics but in the extended ones, a debug directory entry
+    // of its own. MinGW's headers name neither, so the values are the PE format's.
+    constexpr DWORD ex_dllcharacteristics = 20;
+    constexpr DWORD cet_compat = 0x1;
+    const IMAGE_DATA_DIRECTORY &table =
+        image.optional_header().DataDirectory[IMAGE_DIRECTORY_ENTRY_DEBUG];
+    const std::size_t start = image.offset_of(table.VirtualAddress);
+    IMAGE_DEBUG_DIRECTORY entry{};
+    for (std::size_t at = 0; start != std::string::npos && at + sizeof entry <= table.Size &&
+                             image.read(start + at, entry);
+         at += sizeof entry) {
+        DWORD flags = 0;
+        if (entry.Type == ex_dllcharacteristics && entry.SizeOfData >= sizeof flags &&
+            image.read(entry.PointerToRawData, flags)) {
+            return (flags & cet_compat) != 0
+                       ? ""
+                       : "extended DllCharacteristics " + hex(flags) + " lacks CET_COMPAT";
+        }
+    }
+    return "no extended DllCharacteristics, so not marked CET-compatible";
+}
+
 std::string check_wx(const Image &image)
 {
     std::string both;
@@ -294,7 +318,7 @@ struct Check {
 const Check checks[] = {
     {L"format", check_format},   {L"console", check_console}, {L"manifest", check_manifest},
     {L"imports", check_imports}, {L"aslr", check_aslr},       {L"nx", check_nx},
-    {L"wx", check_wx},
+    {L"cet", check_cet},         {L"wx", check_wx},
 };
 
 } // namespace
@@ -308,7 +332,7 @@ int wmain(int argc, wchar_t **argv)
         }
     }
     if (check == nullptr) {
-        (void)std::fputs("usage: pe-image format|console|manifest|imports|aslr|nx|wx IMAGE\n",
+        (void)std::fputs("usage: pe-image format|console|manifest|imports|aslr|nx|cet|wx IMAGE\n",
                          stderr);
         return 2;
     }
