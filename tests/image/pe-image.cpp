@@ -18,6 +18,7 @@
 #include <iterator>
 #include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -97,7 +98,6 @@ class Image {
         if (root == std::string::npos) {
             return "";
         }
-        constexpr DWORD subdirectory = 0x80000000U;
         DWORD target = subdirectory;
         for (const int level : {0, 1, 2}) {
             IMAGE_RESOURCE_DIRECTORY directory{};
@@ -106,11 +106,11 @@ class Image {
                 return "";
             }
             const std::size_t entries = at + sizeof directory;
-            const int count = directory.NumberOfNamedEntries + directory.NumberOfIdEntries;
+            const int listed = directory.NumberOfNamedEntries + directory.NumberOfIdEntries;
             const WORD wanted = level == 0 ? type : id;
             DWORD entry[2] = {};
             target = 0;
-            for (int i = 0; i < count && target == 0; ++i) {
+            for (int i = 0; i < listed && target == 0; ++i) {
                 if (!read(entries + i * sizeof entry, entry)) {
                     return "";
                 }
@@ -130,11 +130,50 @@ class Image {
         return bytes_.substr(offset, data.Size);
     }
 
+    // How many resources of this type the image holds, over every id and language.
+    std::size_t count(WORD type) const
+    {
+        const std::size_t root = offset_of(
+            optional_header_.DataDirectory[IMAGE_DIRECTORY_ENTRY_RESOURCE].VirtualAddress);
+        std::size_t total = 0;
+        for (const Entry &by_type : entries_of(root, subdirectory)) {
+            if (by_type.first == type) {
+                for (const Entry &by_id : entries_of(root, by_type.second)) {
+                    total += entries_of(root, by_id.second).size();
+                }
+            }
+        }
+        return total;
+    }
+
     const IMAGE_FILE_HEADER &file_header() const { return file_header_; }
     const IMAGE_OPTIONAL_HEADER64 &optional_header() const { return optional_header_; }
     const std::vector<IMAGE_SECTION_HEADER> &sections() const { return sections_; }
 
   private:
+    static constexpr DWORD subdirectory = 0x80000000U;
+
+    // A resource directory's entry: its name or id, and its target, an offset from the root
+    // of the directories, to a subdirectory when its top bit is set.
+    using Entry = std::pair<DWORD, DWORD>;
+
+    // The entries of the subdirectory that target names, or none.
+    std::vector<Entry> entries_of(std::size_t root, DWORD target) const
+    {
+        std::vector<Entry> found;
+        IMAGE_RESOURCE_DIRECTORY directory{};
+        const std::size_t at = root + (target & ~subdirectory);
+        if (root == std::string::npos || (target & subdirectory) == 0 || !read(at, directory)) {
+            return found;
+        }
+        DWORD entry[2] = {};
+        const int listed = directory.NumberOfNamedEntries + directory.NumberOfIdEntries;
+        for (int i = 0; i < listed && read(at + sizeof directory + i * sizeof entry, entry); ++i) {
+            found.emplace_back(entry[0], entry[1]);
+        }
+        return found;
+    }
+
     std::string bytes_;
     IMAGE_FILE_HEADER file_header_{};
     IMAGE_OPTIONAL_HEADER64 optional_header_{};
@@ -207,6 +246,11 @@ std::string check_manifest(const Image &image)
     constexpr WORD rt_manifest = 24;
     constexpr WORD createprocess_manifest_resource_id = 1;
     const std::string manifest = image.resource(rt_manifest, createprocess_manifest_resource_id);
+    // Windows reads one; another, of any id or language, would be one it does not read.
+    const std::size_t manifests = image.count(rt_manifest);
+    if (manifests > 1) {
+        return std::to_string(manifests) + " manifest resources where there should be one";
+    }
     const std::size_t start = manifest.find("requestedExecutionLevel");
     const std::string element =
         start == std::string::npos ? "" : manifest.substr(start, manifest.find('>', start) - start);
