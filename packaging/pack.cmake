@@ -99,7 +99,6 @@ configure_file("${tp_changelog}" "${work}/deb/changelog" @ONLY)
 tp_run("${tp_gzip}" -9nc "${work}/deb/changelog" OUTPUT_FILE "${doc}/changelog.gz")
 file(MAKE_DIRECTORY "${root}/usr/share/lintian/overrides")
 file(COPY_FILE "${tp_lintian}" "${root}/usr/share/lintian/overrides/${CPACK_DEBIAN_PACKAGE_NAME}")
-normalise("${root}/usr")
 
 # md5sums, and Installed-Size as dpkg-gencontrol counts it: each file's size in KiB rounded up,
 # and 1 for each directory. (CPack adds the directories' sizes on disk, which differ from one
@@ -149,7 +148,7 @@ if(built_using)
 endif()
 tp_write("${root}/DEBIAN/control" "${control}")
 tp_write("${root}/DEBIAN/md5sums" "${md5sums}")
-normalise("${root}/DEBIAN")
+normalise("${root}") # the tree's root too, which the umask made
 
 set(final "${CPACK_PACKAGE_DIRECTORY}/${CPACK_DEBIAN_PACKAGE_NAME}_${CPACK_PACKAGE_VERSION}_${CPACK_DEBIAN_PACKAGE_ARCHITECTURE}.deb")
 tp_part(part "${final}")
