@@ -66,8 +66,11 @@ for percent in 5 20 40 55 70 80 90 95; do
     if pack "$build" "$scratch/fs"; then
         fail "packing in ${size} KiB (${percent}% of ${needed}) succeeded"
     fi
+    before=$status
+    status=0
     check "$scratch/fs"
-    echo "packing in ${size} KiB (${percent}% of ${needed}): failed, leaving only whole packages"
+    [ $status = 0 ] && echo "packing in ${size} KiB (${percent}% of ${needed}): failed, leaving only whole packages"
+    [ $before = 0 ] || status=$before
     umount "$scratch/fs"
 done
 
