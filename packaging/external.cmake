@@ -17,7 +17,8 @@ file(READ "${file}" written)
 if(NOT written STREQUAL variables)
     message(FATAL_ERROR "${file} could not be written whole: no package made")
 endif()
-execute_process(COMMAND "${CMAKE_COMMAND}" "-Dtp_variables=${file}" -P "${tp_script}"
+# In the tools' environment too, where string(TIMESTAMP) takes SOURCE_DATE_EPOCH's time.
+execute_process(COMMAND ${tp_env} "${CMAKE_COMMAND}" "-Dtp_variables=${file}" -P "${tp_script}"
     RESULT_VARIABLE status)
 if(NOT status EQUAL 0)
     message(FATAL_ERROR "No package made (${status})")

@@ -14,7 +14,7 @@ include("${CMAKE_CURRENT_LIST_DIR}/publish.cmake")
 set(staged "${CPACK_TEMPORARY_DIRECTORY}")
 set(work "${CPACK_TOPLEVEL_DIRECTORY}")
 get_filename_component(name "${staged}" NAME)
-string(TIMESTAMP stamp "%Y%m%d%H%M.%S" UTC)
+string(TIMESTAMP stamp "%Y%m%d%H%M.%S" UTC) # the commit's: see external.cmake
 set(tp_partial)
 
 # CPack's own strip (CPACK_STRIP_FILES) ignores its status: a strip that fails would ship the
