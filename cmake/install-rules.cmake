@@ -19,19 +19,16 @@ install(FILES "${PROJECT_SOURCE_DIR}/cmake/install-config.cmake"
 install(FILES "${PROJECT_BINARY_DIR}/test_placeholder-config-version.cmake"
     DESTINATION "${package_dir}")
 
-# gzip_file(SOURCE OUTPUT): compresses as the packages want it, with -n so that the gzip
-# header holds no name or time, and the same source always gives the same bytes.
+# The man page is compressed as the packages want it, with -n so that the gzip header holds no
+# name or time and the same page always gives the same bytes. It is compressed when installed,
+# not built: a custom command's OUTPUT may not hold a "#", which a build folder's path may.
 find_program(GZIP gzip)
-function(gzip_file source output)
-    add_custom_command(OUTPUT "${output}"
-        COMMAND "${GZIP}" -9nc "${source}" > "${output}"
-        DEPENDS "${source}" VERBATIM)
-endfunction()
-
 set(man_page "${PROJECT_SOURCE_DIR}/docs/test_placeholder.1")
 if(GZIP)
-    gzip_file("${man_page}" "${PROJECT_BINARY_DIR}/test_placeholder.1.gz")
-    add_custom_target(test_placeholder_man ALL DEPENDS "${PROJECT_BINARY_DIR}/test_placeholder.1.gz")
-    set(man_page "${PROJECT_BINARY_DIR}/test_placeholder.1.gz")
+    set(man_gz "${PROJECT_BINARY_DIR}/test_placeholder.1.gz")
+    # GZIP in the environment would give gzip other options.
+    install(CODE "execute_process(COMMAND \"\${CMAKE_COMMAND}\" -E env --unset=GZIP
+        [==[${GZIP}]==] -9nc [==[${man_page}]==] OUTPUT_FILE [==[${man_gz}]==] COMMAND_ERROR_IS_FATAL ANY)")
+    set(man_page "${man_gz}")
 endif()
 install(FILES "${man_page}" DESTINATION "${CMAKE_INSTALL_MANDIR}/man1")

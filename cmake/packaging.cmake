@@ -1,7 +1,9 @@
-# Packages of the installed tree, made by CPack from a Release build: a .zip for Windows, a
-# .tar.gz elsewhere, and a .deb besides for Linux. Each file name carries the version and the
-# architecture. Each package carries the notices that the linked components ask for, and has
-# an SBOM beside it (packaging/notices.cmake, repack.cmake and sbom.cmake).
+# Packages of the installed tree, made from a Release build: a .zip for Windows, a .tar.gz
+# elsewhere, and a .deb besides for Linux. Each file name carries the version and the
+# architecture. CPack's External generator stages the install tree once; packaging/pack.cmake
+# then makes each package with the tool made for it, so that its bytes repeat whoever packs it,
+# with the notices the linked components ask for and an SBOM beside it (packaging/notices.cmake,
+# sbom.cmake). The source package is Git's archive of the commit (packaging/source.cmake).
 set(TEST_PLACEHOLDER_MAINTAINER "The test_placeholder authors <authors@test-placeholder.invalid>"
     CACHE STRING "Maintainer named in the Debian package")
 
@@ -16,22 +18,17 @@ string(CONCAT CPACK_PACKAGE_DESCRIPTION
 set(CPACK_RESOURCE_FILE_LICENSE "${PROJECT_SOURCE_DIR}/LICENSE")
 string(TOLOWER "${CMAKE_SYSTEM_NAME}-${CMAKE_SYSTEM_PROCESSOR}" platform)
 set(CPACK_PACKAGE_FILE_NAME "${PROJECT_NAME}-${PROJECT_VERSION}-${platform}")
-set(CPACK_STRIP_FILES ON)
+# The packages hold a stripped program, but CPack's strip ignores a strip that fails:
+# packaging/pack.cmake strips it and checks.
+set(CPACK_STRIP_FILES OFF)
 # Not the umask of whoever builds the package.
 set(CPACK_INSTALL_DEFAULT_DIRECTORY_PERMISSIONS
     OWNER_READ OWNER_WRITE OWNER_EXECUTE GROUP_READ GROUP_EXECUTE WORLD_READ WORLD_EXECUTE)
 
 # Debian allows no underscore in a package name.
 set(CPACK_DEBIAN_PACKAGE_NAME test-placeholder)
-set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION devel)
 set(CPACK_DEBIAN_PACKAGE_MAINTAINER "${TEST_PLACEHOLDER_MAINTAINER}")
-# The package presets leave the generators to the target.
-if(WIN32)
-    set(CPACK_GENERATOR ZIP)
-else()
-    set(CPACK_GENERATOR TGZ)
-endif()
 # A .deb only for a Linux target and where dpkg can make it, for the target's architecture as
 # dpkg-architecture names the compiler's triple (amd64, riscv64, armhf, i386...), not for that
 # of the machine that builds, which is what CPack asks dpkg for.
@@ -44,27 +41,30 @@ if(CMAKE_SYSTEM_NAME STREQUAL "Linux" AND DPKG_ARCHITECTURE AND DPKG_DEB AND GZI
         OUTPUT_VARIABLE CPACK_DEBIAN_PACKAGE_ARCHITECTURE OUTPUT_STRIP_TRAILING_WHITESPACE
         ERROR_QUIET)
 endif()
+# Which packages cpack makes, unless -D TEST_PLACEHOLDER_PACKAGES=... names some of them.
+if(WIN32)
+    set(packages zip)
+else()
+    set(packages tar.gz)
+endif()
 if(CPACK_DEBIAN_PACKAGE_ARCHITECTURE)
-    list(APPEND CPACK_GENERATOR DEB)
+    list(APPEND packages deb)
 elseif(CMAKE_SYSTEM_NAME STREQUAL "Linux")
     message(STATUS "test_placeholder: no .deb, which needs dpkg-architecture, dpkg-deb and gzip")
 endif()
-set(CPACK_SOURCE_GENERATOR TGZ)
-
-# The files Debian policy asks of every package go into the .deb only: the packaging
-# configuration below adds their component when CPack makes a .deb, and writes the changelog;
-# packaging/notices.cmake writes the copyright file, and the lintian override where it applies.
-if(CPACK_DEBIAN_PACKAGE_ARCHITECTURE)
-    set(deb_doc_dir "${CMAKE_INSTALL_DATAROOTDIR}/doc/${CPACK_DEBIAN_PACKAGE_NAME}")
-    install(FILES "${PROJECT_BINARY_DIR}/changelog.gz" DESTINATION "${deb_doc_dir}"
-        COMPONENT debian EXCLUDE_FROM_ALL)
-endif()
-find_package(Git QUIET) # for the time of the last commit
+set(CPACK_GENERATOR External)
+set(CPACK_SOURCE_GENERATOR External)
+set(CPACK_EXTERNAL_REQUESTED_VERSIONS 1.0)
+set(CPACK_EXTERNAL_ENABLE_STAGING ON)
+# One tree, as cmake --install gives it, whatever components the install rules name.
+set(CPACK_MONOLITHIC_INSTALL ON)
+find_program(TAR NAMES gtar tar)
+find_program(ZIP zip)
+find_program(UNZIP unzip)
+find_program(DPKG_SHLIBDEPS dpkg-shlibdeps)
+find_package(Git QUIET) # for the time of the last commit, and the source package
 get_target_property(link_record test_placeholder TEST_PLACEHOLDER_LINK_RECORD)
 configure_file(packaging/cpack-config.cmake.in cpack-config.cmake @ONLY)
 set(CPACK_PROJECT_CONFIG_FILE "${PROJECT_BINARY_DIR}/cpack-config.cmake")
-set(CPACK_PRE_BUILD_SCRIPTS "${PROJECT_SOURCE_DIR}/packaging/notices.cmake")
-set(CPACK_POST_BUILD_SCRIPTS
-    "${PROJECT_SOURCE_DIR}/packaging/repack.cmake" "${PROJECT_SOURCE_DIR}/packaging/sbom.cmake")
 
 include(CPack)

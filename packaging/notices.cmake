@@ -1,13 +1,9 @@
-# Run by CPack before it packs the staged tree (CPACK_PRE_BUILD_SCRIPTS). From the link record
-# it writes what the licences of the linked components ask of whoever hands the binary on:
-# NOTICES, with each component's copyright file and licence texts in full, beside the project's
+# Included by pack.cmake for each package, with CPACK_GENERATOR DEB or ARCHIVE and
+# CPACK_TEMPORARY_DIRECTORY the tree to pack, before it packs it. From the link record it
+# writes what the licences of the linked components ask of whoever hands the binary on: NOTICES, with each component's copyright file and licence texts in full, beside the project's
 # LICENSE in an archive, or beside the machine-readable copyright file in a .deb, whose
 # Built-Using names the source of each component whose licence asks for it. A .deb of a static
 # PIE also gets the lintian override that only such an executable needs.
-cmake_policy(VERSION 3.25) # the policies of this project, not CPack's defaults
-if(CPACK_INSTALLED_DIRECTORIES)
-    return() # the source package holds LICENSE already and links nothing
-endif()
 include("${CMAKE_CURRENT_LIST_DIR}/record.cmake")
 
 file(STRINGS "${tp_licences}" rows REGEX "^[^#]")

@@ -1,4 +1,5 @@
-# Run by CPack after repack.cmake: writes <package file>.cdx.json beside each package, a
+# Run for each package once it has its final name (packaging/publish.cmake, in a process of
+# its own, with the variables it reads given by -D): writes <package file>.cdx.json beside it, a
 # CycloneDX 1.6 bill of materials naming the project, the package's SHA-256 and each component
 # of the link record. It holds no time and its serial number follows from the package's bytes,
 # so it repeats as the package does.
@@ -81,5 +82,14 @@ foreach(package IN LISTS CPACK_PACKAGE_FILES)
     string(JSON bom SET "${bom}" metadata "{}")
     string(JSON bom SET "${bom}" metadata component "${main}")
     string(JSON bom SET "${bom}" components "${components}")
-    file(WRITE "${CPACK_PACKAGE_DIRECTORY}/${file_name}.cdx.json" "${bom}\n")
+    # Under a hidden name until it is whole, which is read back: the error of a file closed on
+    # a full disk is not reported otherwise.
+    set(part "${CPACK_PACKAGE_DIRECTORY}/.part-${file_name}.cdx.json")
+    file(WRITE "${part}" "${bom}\n")
+    file(READ "${part}" written)
+    if(NOT written STREQUAL "${bom}\n")
+        file(REMOVE "${part}")
+        message(FATAL_ERROR "${part} could not be written whole")
+    endif()
+    file(RENAME "${part}" "${CPACK_PACKAGE_DIRECTORY}/${file_name}.cdx.json")
 endforeach()

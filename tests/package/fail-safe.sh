@@ -1,0 +1,93 @@
+#!/bin/sh
+# A package appears under its final name only whole, beside an SBOM that matches it, however
+# packing fails: cpack packs the build into a small file system at several amounts of free
+# space, and into a folder of its own from a build whose strip fails. Each run must fail, and
+# leave no package that its own tool cannot read whole, nor an SBOM whose package is missing or
+# has other bytes.
+# usage: fail-safe.sh CMAKE CPACK SOURCE BUILD CONFIG [CONFIGURE-OPTION...]
+set -u
+cmake=$1 cpack=$2 source=$3 build=$4 config=$5
+shift 5
+
+skip() {
+    echo "skipped: $*"
+    exit 77
+}
+for tool in mount umount gzip sha256sum grep; do
+    command -v "$tool" >/dev/null || skip "no $tool"
+done
+[ "$(id -u)" = 0 ] || skip "a small file system needs root, to mount a tmpfs"
+
+scratch=$(mktemp -d) || exit 1
+trap 'umount "$scratch/fs" 2>/dev/null; rm -rf "$scratch"' EXIT
+mkdir "$scratch/fs" "$scratch/whole"
+status=0
+fail() {
+    echo "FAIL: $*"
+    status=1
+}
+
+# check DIR: every package there passes its tool's check, and every SBOM names the bytes of the
+# package beside it.
+check() {
+    for file in "$1"/*.tar.gz "$1"/*.zip "$1"/*.deb; do
+        [ -e "$file" ] || continue
+        case $file in
+        *.tar.gz) gzip -t "$file" ;;
+        *.zip) unzip -tq "$file" >/dev/null ;;
+        *.deb) dpkg-deb --info "$file" >/dev/null && dpkg-deb --contents "$file" >/dev/null ;;
+        esac || fail "$file is left, and is not whole"
+    done
+    for sbom in "$1"/*.cdx.json; do
+        [ -e "$sbom" ] || continue
+        package=${sbom%.cdx.json}
+        if [ ! -e "$package" ]; then
+            fail "$sbom is left without its package"
+        elif ! grep -q "\"$(sha256sum <"$package" | cut -d' ' -f1)\"" "$sbom"; then
+            fail "$sbom does not hold the SHA-256 of $package"
+        fi
+    done
+}
+
+pack() {
+    "$cpack" --config "$1/CPackConfig.cmake" -C "$config" -B "$2" >"$scratch/log" 2>&1
+}
+
+# What a whole run takes, packages and CPack's staging alike: the small file systems get less.
+pack "$build" "$scratch/whole" || {
+    cat "$scratch/log"
+    fail "packing in a folder with room failed"
+    exit 1
+}
+needed=$(du -sk "$scratch/whole" | cut -f1)
+for percent in 5 20 40 55 70 80 90 95; do
+    size=$((needed * percent / 100))
+    mount -t tmpfs -o "size=${size}k" tmpfs "$scratch/fs" || skip "cannot mount a tmpfs here"
+    if pack "$build" "$scratch/fs"; then
+        fail "packing in ${size} KiB (${percent}% of ${needed}) succeeded"
+    fi
+    before=$status
+    status=0
+    check "$scratch/fs"
+    [ $status = 0 ] && echo "packing in ${size} KiB (${percent}% of ${needed}): failed, leaving only whole packages"
+    [ $before = 0 ] || status=$before
+    umount "$scratch/fs"
+done
+
+# A strip that fails: no package at all, rather than one with the program unstripped.
+if ! "$cmake" -S "$source" -B "$scratch/strip" -DCMAKE_BUILD_TYPE="$config" \
+    -DCMAKE_STRIP=/bin/false "$@" >"$scratch/log" 2>&1 ||
+    ! "$cmake" --build "$scratch/strip" --config "$config" >>"$scratch/log" 2>&1; then
+    cat "$scratch/log"
+    fail "the build with a failing strip did not build"
+    exit 1
+fi
+if pack "$scratch/strip" "$scratch/strip/out"; then
+    fail "packing with a failing strip succeeded"
+fi
+for file in "$scratch"/strip/out/*.tar.gz "$scratch"/strip/out/*.zip "$scratch"/strip/out/*.deb \
+    "$scratch"/strip/out/*.cdx.json; do
+    [ -e "$file" ] && fail "$file is left by packing with a failing strip"
+done
+[ $status = 0 ] && echo "packing with a failing strip: failed, leaving no package"
+exit $status
