@@ -52,6 +52,18 @@ if(CPACK_DEBIAN_PACKAGE_ARCHITECTURE)
 elseif(CMAKE_SYSTEM_NAME STREQUAL "Linux")
     message(STATUS "test_placeholder: no .deb, which needs dpkg-architecture, dpkg-deb and gzip")
 endif()
+# Each package's file: pack.cmake writes them under these names, the package checks read
+# TEST_PLACEHOLDER_PACKAGE_FILES.
+set(CPACK_DEBIAN_FILE_NAME
+    "${CPACK_DEBIAN_PACKAGE_NAME}_${PROJECT_VERSION}_${CPACK_DEBIAN_PACKAGE_ARCHITECTURE}.deb")
+set(TEST_PLACEHOLDER_PACKAGE_FILES)
+foreach(kind IN LISTS packages)
+    set(file "${CPACK_PACKAGE_FILE_NAME}.${kind}")
+    if(kind STREQUAL "deb")
+        set(file "${CPACK_DEBIAN_FILE_NAME}")
+    endif()
+    list(APPEND TEST_PLACEHOLDER_PACKAGE_FILES "${PROJECT_BINARY_DIR}/${file}")
+endforeach()
 set(CPACK_GENERATOR External)
 set(CPACK_SOURCE_GENERATOR External)
 set(CPACK_EXTERNAL_REQUESTED_VERSIONS 1.0)

@@ -148,7 +148,7 @@ tp_write("${root}/DEBIAN/control" "${control}")
 tp_write("${root}/DEBIAN/md5sums" "${md5sums}")
 normalise("${root}") # the tree's root too, which the umask made
 
-set(final "${CPACK_PACKAGE_DIRECTORY}/${CPACK_DEBIAN_PACKAGE_NAME}_${CPACK_PACKAGE_VERSION}_${CPACK_DEBIAN_PACKAGE_ARCHITECTURE}.deb")
+set(final "${CPACK_PACKAGE_DIRECTORY}/${CPACK_DEBIAN_FILE_NAME}")
 tp_part(part "${final}")
 list(APPEND tp_partial "${part}")
 tp_run("${tp_dpkg_deb}" --root-owner-group -Zxz --build "${root}" "${part}" QUIET)
