@@ -1,0 +1,78 @@
+# Builds and packs this project again in a folder whose path holds a space, a non-ASCII letter
+# and characters that the shell, Make or CMake treat specially, and checks that each package
+# is the same bytes as this build's.
+#
+# usage: cmake -D SOURCE=DIR -D BUILD=DIR -D GENERATOR=NAME -D CONFIG=NAME -D PACKAGES=FILE...
+#              -D GIT=PATH -D CPACK=PATH -P odd-folder.cmake [-- CONFIGURE_OPTION...]
+#   BUILD      this build's folder, which holds PACKAGES; the odd folder is made inside it
+#   GIT        lists the files of the source, which are copied as they are, committed or not
+# Exits 77 where there is no Git checkout to list the files of.
+foreach(name SOURCE BUILD GENERATOR CONFIG PACKAGES GIT CPACK)
+    if(NOT DEFINED ${name})
+        message(FATAL_ERROR "odd-folder.cmake: ${name} is not set")
+    endif()
+endforeach()
+set(options)
+math(EXPR last "${CMAKE_ARGC} - 1")
+foreach(i RANGE ${last})
+    if(DEFINED options_start)
+        list(APPEND options "${CMAKE_ARGV${i}}")
+    elseif(CMAKE_ARGV${i} STREQUAL "--")
+        set(options_start ${i})
+    endif()
+endforeach()
+
+# step(NAME COMMAND...): runs one step in the packages' time, and stops at its failure.
+function(step name)
+    execute_process(COMMAND "${CMAKE_COMMAND}" -E env "SOURCE_DATE_EPOCH=${epoch}" ${ARGN}
+        RESULT_VARIABLE status OUTPUT_VARIABLE output ERROR_VARIABLE output)
+    if(NOT status EQUAL 0)
+        message("${output}")
+        message(FATAL_ERROR "the odd folder's ${name} failed (${status})")
+    endif()
+endfunction()
+
+execute_process(COMMAND "${GIT}" -C "${SOURCE}" -c core.quotePath=false ls-files
+    RESULT_VARIABLE status OUTPUT_VARIABLE files ERROR_QUIET)
+if(NOT status EQUAL 0)
+    message("SKIP: ${SOURCE} is not a Git checkout, whose files could be listed")
+    return()
+endif()
+# The time this build's packages took: SOURCE_DATE_EPOCH's, else the last commit's.
+set(epoch "$ENV{SOURCE_DATE_EPOCH}")
+if(epoch STREQUAL "")
+    execute_process(COMMAND "${GIT}" -C "${SOURCE}" log -1 --format=%ct
+        OUTPUT_VARIABLE epoch OUTPUT_STRIP_TRAILING_WHITESPACE COMMAND_ERROR_IS_FATAL ANY)
+endif()
+
+set(odd "${BUILD}/odd folder/é $x #1 'q' &(!)~%@+=,")
+file(REMOVE_RECURSE "${BUILD}/odd folder")
+string(REPLACE "\n" ";" files "${files}")
+foreach(file IN LISTS files)
+    if(file)
+        get_filename_component(dir "${odd}/src/${file}" DIRECTORY)
+        file(COPY "${SOURCE}/${file}" DESTINATION "${dir}")
+    endif()
+endforeach()
+
+step(configure "${CMAKE_COMMAND}" -S "${odd}/src" -B "${odd}/build" -G "${GENERATOR}"
+    "-DCMAKE_BUILD_TYPE=${CONFIG}" -DBUILD_TESTING=OFF --no-warn-unused-cli ${options})
+step(build "${CMAKE_COMMAND}" --build "${odd}/build" --config "${CONFIG}")
+step(packaging "${CPACK}" -C "${CONFIG}" WORKING_DIRECTORY "${odd}/build")
+
+set(differ "")
+foreach(package IN LISTS PACKAGES)
+    get_filename_component(name "${package}" NAME)
+    foreach(file IN ITEMS "${name}" "${name}.cdx.json")
+        execute_process(COMMAND "${CMAKE_COMMAND}" -E compare_files
+            "${BUILD}/${file}" "${odd}/build/${file}" RESULT_VARIABLE status)
+        if(status EQUAL 0)
+            message("same: ${file}")
+        else()
+            list(APPEND differ "${file}")
+        endif()
+    endforeach()
+endforeach()
+if(differ)
+    message(FATAL_ERROR "not the same bytes as this build's, packed in ${odd}: ${differ}")
+endif()
