@@ -5,20 +5,8 @@
 #   NO_TESTS   it must configure without a warning of unused variables, build, and have no
 #              tests and no test tools
 #   SEMICOLON  the build folder is BUILD/semi;colon, which it must refuse at once, naming ";"
-foreach(name SOURCE BUILD GENERATOR)
-    if(NOT DEFINED ${name})
-        message(FATAL_ERROR "configure.cmake: ${name} is not set")
-    endif()
-endforeach()
-set(options)
-math(EXPR last "${CMAKE_ARGC} - 1")
-foreach(i RANGE ${last})
-    if(DEFINED options_start)
-        list(APPEND options "${CMAKE_ARGV${i}}")
-    elseif(CMAKE_ARGV${i} STREQUAL "--")
-        set(options_start ${i})
-    endif()
-endforeach()
+include("${CMAKE_CURRENT_LIST_DIR}/../script-arguments.cmake")
+script_arguments(configure.cmake SOURCE BUILD GENERATOR)
 
 file(REMOVE_RECURSE "${BUILD}")
 set(dir "${BUILD}")

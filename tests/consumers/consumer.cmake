@@ -9,22 +9,9 @@
 #   IN_SOURCE   the consumer is copied into BUILD and configured there, in its source folder
 #   REPOSITORY  a Git repository whose current commit, read now, the consumer is given as
 #               TEST_PLACEHOLDER_REPOSITORY and TEST_PLACEHOLDER_GIT_TAG
-foreach(name CONSUMER BUILD GENERATOR CONFIG)
-    if(NOT DEFINED ${name})
-        message(FATAL_ERROR "consumer.cmake: ${name} is not set")
-    endif()
-endforeach()
-
+include("${CMAKE_CURRENT_LIST_DIR}/../script-arguments.cmake")
 # The options after -- go to the consumer's configure.
-set(options)
-math(EXPR last "${CMAKE_ARGC} - 1")
-foreach(i RANGE ${last})
-    if(DEFINED options_start)
-        list(APPEND options "${CMAKE_ARGV${i}}")
-    elseif(CMAKE_ARGV${i} STREQUAL "--")
-        set(options_start ${i})
-    endif()
-endforeach()
+script_arguments(consumer.cmake CONSUMER BUILD GENERATOR CONFIG)
 
 # step NAME COMMAND...: runs one step, keeping its output in step_output.
 macro(step name)

@@ -1,26 +1,15 @@
 # Builds and packs this project again in a folder whose path holds a space, a non-ASCII letter
 # and characters that the shell, Make or CMake treat specially, and checks that each package
-# is the same bytes as this build's.
+# is the same bytes as this build's, packed now with the same time.
 #
-# usage: cmake -D SOURCE=DIR -D BUILD=DIR -D GENERATOR=NAME -D CONFIG=NAME -D PACKAGES=FILE...
+# usage: cmake -D SOURCE=DIR -D BUILD=DIR -D GENERATOR=NAME -D CONFIG=NAME -D PACKAGES=NAME,...
 #              -D GIT=PATH -D CPACK=PATH -P odd-folder.cmake [-- CONFIGURE_OPTION...]
-#   BUILD      this build's folder, which holds PACKAGES; the odd folder is made inside it
+#   BUILD      this build's folder; the odd folder is made inside it
+#   PACKAGES   the names of the package files, separated by commas
 #   GIT        lists the files of the source, which are copied as they are, committed or not
 # Exits 77 where there is no Git checkout to list the files of.
-foreach(name SOURCE BUILD GENERATOR CONFIG PACKAGES GIT CPACK)
-    if(NOT DEFINED ${name})
-        message(FATAL_ERROR "odd-folder.cmake: ${name} is not set")
-    endif()
-endforeach()
-set(options)
-math(EXPR last "${CMAKE_ARGC} - 1")
-foreach(i RANGE ${last})
-    if(DEFINED options_start)
-        list(APPEND options "${CMAKE_ARGV${i}}")
-    elseif(CMAKE_ARGV${i} STREQUAL "--")
-        set(options_start ${i})
-    endif()
-endforeach()
+include("${CMAKE_CURRENT_LIST_DIR}/../script-arguments.cmake")
+script_arguments(odd-folder.cmake SOURCE BUILD GENERATOR CONFIG PACKAGES GIT CPACK)
 
 # step(NAME COMMAND...): runs one step in the packages' time, and stops at its failure.
 function(step name)
@@ -59,13 +48,15 @@ step(configure "${CMAKE_COMMAND}" -S "${odd}/src" -B "${odd}/build" -G "${GENERA
     "-DCMAKE_BUILD_TYPE=${CONFIG}" -DBUILD_TESTING=OFF --no-warn-unused-cli ${options})
 step(build "${CMAKE_COMMAND}" --build "${odd}/build" --config "${CONFIG}")
 step(packaging "${CPACK}" -C "${CONFIG}" WORKING_DIRECTORY "${odd}/build")
+set(plain "${BUILD}/odd folder/plain")
+step("build's packaging" "${CPACK}" -C "${CONFIG}" -B "${plain}" WORKING_DIRECTORY "${BUILD}")
 
 set(differ "")
-foreach(package IN LISTS PACKAGES)
-    get_filename_component(name "${package}" NAME)
+string(REPLACE "," ";" PACKAGES "${PACKAGES}")
+foreach(name IN LISTS PACKAGES)
     foreach(file IN ITEMS "${name}" "${name}.cdx.json")
         execute_process(COMMAND "${CMAKE_COMMAND}" -E compare_files
-            "${BUILD}/${file}" "${odd}/build/${file}" RESULT_VARIABLE status)
+            "${plain}/${file}" "${odd}/build/${file}" RESULT_VARIABLE status)
         if(status EQUAL 0)
             message("same: ${file}")
         else()

@@ -1,0 +1,20 @@
+# script_arguments(<script> <variable>...): for the tests' cmake -P scripts. Stops unless each
+# <variable> was given with -D, and sets `options` to the arguments after "--", which each
+# script passes on to a configure.
+function(script_arguments script)
+    foreach(name IN LISTS ARGN)
+        if(NOT DEFINED ${name})
+            message(FATAL_ERROR "${script}: ${name} is not set")
+        endif()
+    endforeach()
+    set(options)
+    math(EXPR last "${CMAKE_ARGC} - 1")
+    foreach(i RANGE ${last})
+        if(DEFINED start)
+            list(APPEND options "${CMAKE_ARGV${i}}")
+        elseif(CMAKE_ARGV${i} STREQUAL "--")
+            set(start ${i})
+        endif()
+    endforeach()
+    set(options "${options}" PARENT_SCOPE)
+endfunction()
