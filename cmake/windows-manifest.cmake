@@ -19,8 +19,24 @@ function(test_placeholder_windows_manifest target)
         target_sources(${target} PRIVATE "${dir}/test_placeholder.manifest")
         target_link_options(${target} PRIVATE /MANIFESTUAC:NO)
     else()
-        target_sources(${target} PRIVATE "${dir}/test_placeholder.rc")
-        set_source_files_properties("${dir}/test_placeholder.rc" TARGET_DIRECTORY ${target}
+        set(rc "${dir}/test_placeholder.rc")
+        # windres hands an .rc's path to its preprocessor through a shell (popen), which
+        # expands a "$" in a folder's name. On a POSIX host the build's own shell gives windres
+        # the .rc on standard input instead, from a copy that names the manifest by its full
+        # path, since the .rc's folder is then not searched.
+        if(CMAKE_HOST_UNIX AND CMAKE_RC_COMPILER MATCHES "windres")
+            file(READ "${rc}" text)
+            string(REPLACE "\"test_placeholder.manifest\"" "\"${dir}/test_placeholder.manifest\""
+                text "${text}")
+            set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS "${rc}")
+            set(rc "${CMAKE_CURRENT_BINARY_DIR}/test_placeholder.rc")
+            file(GENERATE OUTPUT "${rc}" CONTENT "${text}")
+            set(CMAKE_RC_COMPILE_OBJECT
+                "<CMAKE_RC_COMPILER> <DEFINES> <INCLUDES> <FLAGS> -O coff -o <OBJECT> < <SOURCE>"
+                PARENT_SCOPE)
+        endif()
+        target_sources(${target} PRIVATE "${rc}")
+        set_source_files_properties("${rc}" TARGET_DIRECTORY ${target}
             PROPERTIES OBJECT_DEPENDS "${dir}/test_placeholder.manifest")
     endif()
 endfunction()
