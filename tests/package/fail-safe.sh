@@ -13,7 +13,7 @@ skip() {
     echo "skipped: $*"
     exit 77
 }
-for tool in mount umount gzip sha256sum grep; do
+for tool in mount umount gzip sha256sum grep du; do
     command -v "$tool" >/dev/null || skip "no $tool"
 done
 [ "$(id -u)" = 0 ] || skip "a small file system needs root, to mount a tmpfs"
@@ -34,7 +34,7 @@ check() {
         [ -e "$file" ] || continue
         case $file in
         *.tar.gz) gzip -t "$file" ;;
-        *.zip) unzip -tq "$file" >/dev/null ;;
+        *.zip) command -v unzip >/dev/null || skip "no unzip to read a .zip"; unzip -tq "$file" >/dev/null ;;
         *.deb) dpkg-deb --info "$file" >/dev/null && dpkg-deb --contents "$file" >/dev/null ;;
         esac || fail "$file is left, and is not whole"
     done
@@ -60,19 +60,35 @@ pack "$build" "$scratch/whole" || {
     exit 1
 }
 needed=$(du -sk "$scratch/whole" | cut -f1)
+made=$(cd "$scratch/whole" && ls -- *.tar.gz *.zip *.deb *.cdx.json 2>/dev/null)
+# A run may succeed where the sizes leave it room, with every package whole; the sizes must
+# make some runs fail, one of them after it made a package, which is where a package left
+# half-written would show.
+failed=0 failed_after_one=0
 for percent in 5 20 40 55 70 80 90 95; do
     size=$((needed * percent / 100))
     mount -t tmpfs -o "size=${size}k" tmpfs "$scratch/fs" || skip "cannot mount a tmpfs here"
-    if pack "$build" "$scratch/fs"; then
-        fail "packing in ${size} KiB (${percent}% of ${needed}) succeeded"
-    fi
     before=$status
     status=0
+    if pack "$build" "$scratch/fs"; then
+        left=$(cd "$scratch/fs" && ls -- *.tar.gz *.zip *.deb *.cdx.json 2>/dev/null)
+        [ "$left" = "$made" ] || fail "packing in ${size} KiB succeeded without all its packages"
+        outcome="succeeded, with every package whole"
+    else
+        failed=$((failed + 1))
+        outcome="failed, leaving only whole packages"
+        if [ -n "$(cd "$scratch/fs" && ls -- *.tar.gz *.zip *.deb 2>/dev/null)" ]; then
+            failed_after_one=$((failed_after_one + 1))
+            outcome="failed after making a package, leaving only whole packages"
+        fi
+    fi
     check "$scratch/fs"
-    [ $status = 0 ] && echo "packing in ${size} KiB (${percent}% of ${needed}): failed, leaving only whole packages"
+    [ $status = 0 ] && echo "packing in ${size} KiB (${percent}% of ${needed}): $outcome"
     [ $before = 0 ] || status=$before
     umount "$scratch/fs"
 done
+[ $failed -gt 0 ] || fail "packing never ran out of room: the sizes test nothing"
+[ $failed_after_one -gt 0 ] || fail "no run ran out of room after making a package"
 
 # A strip that fails: no package at all, rather than one with the program unstripped.
 if ! "$cmake" -S "$source" -B "$scratch/strip" -DCMAKE_BUILD_TYPE="$config" \
