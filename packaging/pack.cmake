@@ -23,6 +23,13 @@ if(tp_strip)
     tp_run("${tp_strip}" "${staged}/${tp_program}")
 endif()
 
+# glob_escape(out dir): DIR as a glob pattern that matches only itself, whatever "[", "*" or "?"
+# a folder's name holds.
+function(glob_escape out dir)
+    string(REGEX REPLACE "([][*?])" "[\\1]" dir "${dir}")
+    set(${out} "${dir}" PARENT_SCOPE)
+endfunction()
+
 # normalise(dir): the modes and times that the packages record, whoever packs them.
 function(normalise dir)
     if(NOT CMAKE_HOST_WIN32) # which keeps no POSIX modes for a zip to carry, nor these tools
@@ -51,7 +58,8 @@ if("tar.gz" IN_LIST TEST_PLACEHOLDER_PACKAGES OR "zip" IN_LIST TEST_PLACEHOLDER_
     notices(ARCHIVE "${staged}" "${work}")
     normalise("${staged}")
     # Every member, directories too, in byte order, as the archive lists them.
-    file(GLOB_RECURSE members LIST_DIRECTORIES true RELATIVE "${work}" "${staged}/*")
+    glob_escape(pattern "${staged}")
+    file(GLOB_RECURSE members LIST_DIRECTORIES true RELATIVE "${work}" "${pattern}/*")
     list(APPEND members "${name}")
     list(SORT members)
     list(JOIN members "\n" list)
@@ -101,7 +109,8 @@ tp_run("${tp_gzip}" -9nc "${work}/deb/changelog" OUTPUT_FILE "${doc}/changelog.g
 # md5sums, and Installed-Size as dpkg-gencontrol counts it: each file's size in KiB rounded up,
 # and 1 for each directory. (CPack adds the directories' sizes on disk, which differ from one
 # file system to another.)
-file(GLOB_RECURSE entries LIST_DIRECTORIES true RELATIVE "${root}" "${root}/usr/*")
+glob_escape(pattern "${root}")
+file(GLOB_RECURSE entries LIST_DIRECTORIES true RELATIVE "${root}" "${pattern}/usr/*")
 list(APPEND entries usr)
 list(SORT entries)
 set(md5sums "")

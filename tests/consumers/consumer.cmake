@@ -56,7 +56,9 @@ if(NOT step_output MATCHES "tests passed, 0 tests failed out of 1\n")
 endif()
 
 step(install "${CMAKE_COMMAND}" --install "${BUILD}" --prefix "${BUILD}/install" --config "${CONFIG}")
-file(GLOB_RECURSE installed LIST_DIRECTORIES false "${BUILD}/install/*")
+# The folder as a pattern that matches only itself, whatever "[", "*" or "?" its name holds.
+string(REGEX REPLACE "([][*?])" "[\\1]" pattern "${BUILD}/install")
+file(GLOB_RECURSE installed LIST_DIRECTORIES false "${pattern}/*")
 if(installed)
     string(REPLACE ";" "\n  " installed "${installed}")
     message(FATAL_ERROR "installing the consumer installed test_placeholder's files:\n  ${installed}")

@@ -7,7 +7,7 @@
 #   BUILD      this build's folder; the odd folder is made inside it
 #   PACKAGES   the names of the package files, separated by commas
 #   GIT        lists the files of the source, which are copied as they are, committed or not
-# Exits 77 where there is no Git checkout to list the files of.
+# Says "SKIP:" (which the test takes for a skip) where SOURCE is not a Git checkout of its own.
 include("${CMAKE_CURRENT_LIST_DIR}/../script-arguments.cmake")
 script_arguments(odd-folder.cmake SOURCE BUILD GENERATOR CONFIG PACKAGES GIT CPACK)
 
@@ -21,12 +21,19 @@ function(step name)
     endif()
 endfunction()
 
-execute_process(COMMAND "${GIT}" -C "${SOURCE}" -c core.quotePath=false ls-files
-    RESULT_VARIABLE status OUTPUT_VARIABLE files ERROR_QUIET)
-if(NOT status EQUAL 0)
+# A source package unpacked inside another checkout is not that checkout's.
+execute_process(COMMAND "${GIT}" -C "${SOURCE}" rev-parse --show-toplevel
+    OUTPUT_VARIABLE top OUTPUT_STRIP_TRAILING_WHITESPACE ERROR_QUIET)
+if(top)
+    file(REAL_PATH "${top}" top)
+endif()
+file(REAL_PATH "${SOURCE}" source)
+if(NOT top STREQUAL source)
     message("SKIP: ${SOURCE} is not a Git checkout, whose files could be listed")
     return()
 endif()
+execute_process(COMMAND "${GIT}" -C "${SOURCE}" -c core.quotePath=false ls-files
+    OUTPUT_VARIABLE files COMMAND_ERROR_IS_FATAL ANY)
 # The time this build's packages took: SOURCE_DATE_EPOCH's, else the last commit's.
 set(epoch "$ENV{SOURCE_DATE_EPOCH}")
 if(epoch STREQUAL "")
@@ -34,7 +41,7 @@ if(epoch STREQUAL "")
         OUTPUT_VARIABLE epoch OUTPUT_STRIP_TRAILING_WHITESPACE COMMAND_ERROR_IS_FATAL ANY)
 endif()
 
-set(odd "${BUILD}/odd folder/é $x #1 'q' &(!)~%@+=,")
+set(odd "${BUILD}/odd folder/é $x #1 'q' &(!)~%@+=,[x]")
 file(REMOVE_RECURSE "${BUILD}/odd folder")
 string(REPLACE "\n" ";" files "${files}")
 foreach(file IN LISTS files)
