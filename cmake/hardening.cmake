@@ -24,7 +24,11 @@ include("${CMAKE_CURRENT_LIST_DIR}/flag-style.cmake")
 function(test_placeholder_hardened target)
     test_placeholder_flag_style(flag_style)
     if(flag_style STREQUAL "MSVC")
-        target_link_options(${target} PRIVATE /DYNAMICBASE /HIGHENTROPYVA /NXCOMPAT /CETCOMPAT)
+        target_link_options(${target} PRIVATE /DYNAMICBASE /HIGHENTROPYVA /NXCOMPAT)
+        # The CET mark is for x86 and x64 only: the linker refuses it for ARM64.
+        if(NOT CMAKE_CXX_COMPILER_ARCHITECTURE_ID MATCHES "ARM")
+            target_link_options(${target} PRIVATE /CETCOMPAT)
+        endif()
     elseif(WIN32)
         target_link_options(${target} PRIVATE
             LINKER:--dynamicbase LINKER:--high-entropy-va LINKER:--nxcompat)

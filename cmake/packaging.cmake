@@ -16,7 +16,17 @@ string(CONCAT CPACK_PACKAGE_DESCRIPTION
     "It comes with a CMake package that imports it as\n"
     "test_placeholder::test_placeholder.")
 set(CPACK_RESOURCE_FILE_LICENSE "${PROJECT_SOURCE_DIR}/LICENSE")
-string(TOLOWER "${CMAKE_SYSTEM_NAME}-${CMAKE_SYSTEM_PROCESSOR}" platform)
+# The target's processor, named alike on every toolchain: for a native build CMake names the
+# host's (AMD64 on Windows), where cl and clang-cl name the target's (x64, ARM64).
+set(processor "${CMAKE_SYSTEM_PROCESSOR}")
+if(CMAKE_CXX_COMPILER_ARCHITECTURE_ID)
+    set(processor "${CMAKE_CXX_COMPILER_ARCHITECTURE_ID}")
+endif()
+string(TOLOWER "${processor}" processor)
+if(processor MATCHES "^(amd64|x64)$")
+    set(processor x86_64)
+endif()
+string(TOLOWER "${CMAKE_SYSTEM_NAME}-${processor}" platform)
 set(CPACK_PACKAGE_FILE_NAME "${PROJECT_NAME}-${PROJECT_VERSION}-${platform}")
 # The packages hold a stripped program, but CPack's strip ignores a strip that fails:
 # packaging/pack.cmake strips it and checks.
