@@ -12,12 +12,13 @@ if(NOT EXISTS "${MAP}")
     file(WRITE "${RECORD}" "none|the linker wrote no map beside the executable\n")
     return()
 endif()
-file(STRINGS "${MAP}" lines REGEX "^LOAD /|^[^ ].*[.]a[(]")
+# Absolute paths only, a drive's too: the program's own objects are relative.
+file(STRINGS "${MAP}" lines REGEX "^LOAD ([A-Za-z]:)?/|^[^ ].*[.]a[(]")
 set(paths)
 foreach(line IN LISTS lines)
     if(line MATCHES "^LOAD (.*[^a]|.*[^.]a)$")
         set(path "${CMAKE_MATCH_1}") # an object or a shared library, linked whole
-    elseif(line MATCHES "^([^ (]+)[(]")
+    elseif(line MATCHES "^(.+[.]a)[(]")
         set(path "${CMAKE_MATCH_1}") # an archive that gave the link a member
     else()
         continue()
@@ -61,7 +62,10 @@ foreach(path IN LISTS paths)
     if(DEFINED "owner_${path}")
         execute_process(COMMAND dpkg-query -W
             "-f=\${Package}|\${Version}|\${Architecture}|\${source:Package}|\${source:Version}"
-            "${owner_${path}}" OUTPUT_VARIABLE fields)
+            "${owner_${path}}" OUTPUT_VARIABLE fields RESULT_VARIABLE status)
+        if(NOT status EQUAL 0) # known to dpkg -S, yet not to dpkg-query: no package fields
+            set(fields "||||")
+        endif()
     endif()
     file(SHA256 "${path}" sha256)
     string(APPEND record "${kind}|${path}|${fields}|${sha256}\n")
