@@ -5,8 +5,9 @@
 # runs (through the emulator when cross-compiling; only links where nothing can run it). The
 # check sees the flags of each configuration the build makes too, which a project may use for
 # its sanitizers or its linker, and caches its answer as TEST_PLACEHOLDER_<name>_<key>, where
-# the key is a hash of the compiler and all those flags: a folder reconfigured with another
-# compiler, linker or flags checks again, as a new folder would.
+# the key is a hash of the compiler (its path, version, target and sysroot), the emulator and
+# all those flags: a folder reconfigured with another compiler, linker or flags checks again,
+# as a new folder would.
 include_guard(GLOBAL)
 include(CheckCXXSourceCompiles)
 include(CheckCXXSourceRuns)
@@ -21,8 +22,11 @@ function(test_placeholder_check_link variable name source)
         string(APPEND link_flags
             " ${CMAKE_CXX_FLAGS_${config}} ${CMAKE_EXE_LINKER_FLAGS_${config}}")
     endforeach()
-    string(SHA1 key
-        "${CMAKE_CXX_COMPILER};${CMAKE_CXX_FLAGS};${CMAKE_EXE_LINKER_FLAGS};${link_flags}")
+    set(inputs "${CMAKE_CXX_COMPILER}" "${CMAKE_CXX_COMPILER_VERSION}"
+        "${CMAKE_CXX_COMPILER_TARGET}" "${CMAKE_SYSROOT}" "${CMAKE_CROSSCOMPILING_EMULATOR}"
+        "${CMAKE_CXX_FLAGS}"
+        "${CMAKE_EXE_LINKER_FLAGS}" "${link_flags}")
+    string(SHA1 key "${inputs}")
     string(SUBSTRING "${key}" 0 12 key)
     separate_arguments(link_flags NATIVE_COMMAND "${link_flags}")
 
