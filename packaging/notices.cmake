@@ -1,7 +1,8 @@
 # Included by pack.cmake for each package, with CPACK_GENERATOR DEB or ARCHIVE and
 # CPACK_TEMPORARY_DIRECTORY the tree to pack, before it packs it. From the link record it
-# writes what the licences of the linked components ask of whoever hands the binary on: NOTICES, with each component's copyright file and licence texts in full, beside the project's
-# LICENSE in an archive, or beside the machine-readable copyright file in a .deb, whose
+# writes what the licences of the linked components ask of whoever hands the binary on:
+# NOTICES, with each component's copyright file and licence texts in full, beside the
+# project's LICENSE in an archive, or beside the machine-readable copyright file in a .deb, whose
 # Built-Using names the source of each component whose licence asks for it. A .deb of a static
 # PIE also gets the lintian override that only such an executable needs.
 include("${CMAKE_CURRENT_LIST_DIR}/record.cmake")
@@ -92,9 +93,9 @@ foreach(source IN LISTS sources)
         string(REPLACE "+" "%2B" url_version "${v}")
         string(APPEND notices "Its licence asks that its source be offered with the binary: it "
             "is Debian's source package ${source} ${v}, from `apt-get source ${source}=${v}` or "
-            "https://snapshot.debian.org/package/${source}/${url_version}/. To relink the executable with a "
-            "changed ${source}, build this project's source (its source package) with it, as "
-            "the README says; the build repeats bit for bit.\n")
+            "https://snapshot.debian.org/package/${source}/${url_version}/. To relink the "
+            "executable with a changed ${source}, build this project's source (its source "
+            "package) with it, as its docs/linking.md says; the build repeats bit for bit.\n")
         list(APPEND built_using "${source} (= ${v})")
     endif()
     if(note)

@@ -14,7 +14,7 @@ include("${CMAKE_CURRENT_LIST_DIR}/publish.cmake")
 set(staged "${CPACK_TEMPORARY_DIRECTORY}")
 set(work "${CPACK_TOPLEVEL_DIRECTORY}")
 get_filename_component(name "${staged}" NAME)
-string(TIMESTAMP stamp "%Y%m%d%H%M.%S" UTC) # the commit's: see external.cmake
+string(TIMESTAMP stamp "%Y%m%d%H%M.%S" UTC) # SOURCE_DATE_EPOCH's: see cpack-config.cmake.in
 set(tp_partial)
 
 # CPack's own strip (CPACK_STRIP_FILES) ignores its status: a strip that fails would ship the
@@ -101,8 +101,7 @@ endif()
 set(doc "${root}/usr/share/doc/${CPACK_DEBIAN_PACKAGE_NAME}")
 notices(DEB "${root}" "${work}/deb")
 file(READ "${work}/deb/built-using" built_using)
-tp_run(date -u -d "@${tp_epoch}" "+%a, %d %b %Y %H:%M:%S +0000" OUTPUT_FILE "${work}/deb/date")
-file(STRINGS "${work}/deb/date" date)
+string(TIMESTAMP date "%a, %d %b %Y %H:%M:%S +0000" UTC) # SOURCE_DATE_EPOCH's
 configure_file("${tp_changelog}" "${work}/deb/changelog" @ONLY)
 tp_run("${tp_gzip}" -9nc "${work}/deb/changelog" OUTPUT_FILE "${doc}/changelog.gz")
 
