@@ -34,7 +34,10 @@ check() {
         [ -e "$file" ] || continue
         case $file in
         *.tar.gz) gzip -t "$file" ;;
-        *.zip) command -v unzip >/dev/null || skip "no unzip to read a .zip"; unzip -tq "$file" >/dev/null ;;
+        *.zip)
+            command -v unzip >/dev/null || skip "no unzip to read a .zip"
+            unzip -tq "$file" >/dev/null
+            ;;
         *.deb) dpkg-deb --info "$file" >/dev/null && dpkg-deb --contents "$file" >/dev/null ;;
         esac || fail "$file is left, and is not whole"
     done
@@ -62,8 +65,8 @@ pack "$build" "$scratch/whole" || {
 needed=$(du -sk "$scratch/whole" | cut -f1)
 made=$(cd "$scratch/whole" && ls -- *.tar.gz *.zip *.deb *.cdx.json 2>/dev/null)
 # A run may succeed where the sizes leave it room, with every package whole; the sizes must
-# make some runs fail, one of them after it made a package, which is where a package left
-# half-written would show.
+# make some runs fail and, where a run makes more than one package, one of them after it made
+# a package, which is where a package left half-written would show.
 failed=0 failed_after_one=0
 for percent in 5 20 40 55 70 80 90 95; do
     size=$((needed * percent / 100))
@@ -88,7 +91,10 @@ for percent in 5 20 40 55 70 80 90 95; do
     umount "$scratch/fs"
 done
 [ $failed -gt 0 ] || fail "packing never ran out of room: the sizes test nothing"
-[ $failed_after_one -gt 0 ] || fail "no run ran out of room after making a package"
+packages=$(printf '%s\n' "$made" | grep -cv '[.]cdx[.]json$')
+if [ "$packages" -gt 1 ] && [ $failed_after_one = 0 ]; then
+    fail "no run ran out of room after making a package"
+fi
 
 # A strip that fails: no package at all, rather than one with the program unstripped.
 if ! "$cmake" -S "$source" -B "$scratch/strip" -DCMAKE_BUILD_TYPE="$config" \
