@@ -1,9 +1,9 @@
 #!/bin/sh
 # A package appears under its final name only whole, beside an SBOM that matches it, however
 # packing fails: cpack packs the build into a small file system at several amounts of free
-# space, and into a folder of its own from a build whose strip fails. Each run must fail, and
-# leave no package that its own tool cannot read whole, nor an SBOM whose package is missing or
-# has other bytes.
+# space, and into a folder of its own from a build whose strip fails. Whether a run fails or
+# not, it must leave no package that its own tool cannot read whole, nor an SBOM whose package
+# is missing or has other bytes; the strip's must fail and leave no package at all.
 # usage: fail-safe.sh CMAKE CPACK SOURCE BUILD CONFIG [CONFIGURE-OPTION...]
 set -u
 cmake=$1 cpack=$2 source=$3 build=$4 config=$5
@@ -19,7 +19,7 @@ done
 [ "$(id -u)" = 0 ] || skip "a small file system needs root, to mount a tmpfs"
 
 scratch=$(mktemp -d) || exit 1
-trap 'umount "$scratch/fs" 2>/dev/null; rm -rf "$scratch"' EXIT
+trap 'umount "$scratch/fs" 2>/dev/null; rm -rf "$scratch" "$build/fail-safe-strip"' EXIT
 mkdir "$scratch/fs" "$scratch/whole"
 status=0
 fail() {
@@ -96,19 +96,23 @@ if [ "$packages" -gt 1 ] && [ $failed_after_one = 0 ]; then
     fail "no run ran out of room after making a package"
 fi
 
-# A strip that fails: no package at all, rather than one with the program unstripped.
-if ! "$cmake" -S "$source" -B "$scratch/strip" -DCMAKE_BUILD_TYPE="$config" \
-    -DCMAKE_STRIP=/bin/false "$@" >"$scratch/log" 2>&1 ||
-    ! "$cmake" --build "$scratch/strip" --config "$config" >>"$scratch/log" 2>&1; then
+# A strip that fails: no package at all, rather than one with the program unstripped. Built in
+# this build's folder, whose path is like the source's as the build's own is: CMake's Makefile
+# generators take a "#" in it only where both folders hold it.
+strip_build=$build/fail-safe-strip
+rm -rf "$strip_build"
+if ! "$cmake" -S "$source" -B "$strip_build" -DCMAKE_BUILD_TYPE="$config" \
+    -DCMAKE_STRIP=/bin/false -DBUILD_TESTING=OFF "$@" >"$scratch/log" 2>&1 ||
+    ! "$cmake" --build "$strip_build" --config "$config" >>"$scratch/log" 2>&1; then
     cat "$scratch/log"
     fail "the build with a failing strip did not build"
     exit 1
 fi
-if pack "$scratch/strip" "$scratch/strip/out"; then
+if pack "$strip_build" "$scratch/strip"; then
     fail "packing with a failing strip succeeded"
 fi
-for file in "$scratch"/strip/out/*.tar.gz "$scratch"/strip/out/*.zip "$scratch"/strip/out/*.deb \
-    "$scratch"/strip/out/*.cdx.json; do
+for file in "$scratch"/strip/*.tar.gz "$scratch"/strip/*.zip "$scratch"/strip/*.deb \
+    "$scratch"/strip/*.cdx.json; do
     [ -e "$file" ] && fail "$file is left by packing with a failing strip"
 done
 [ $status = 0 ] && echo "packing with a failing strip: failed, leaving no package"
