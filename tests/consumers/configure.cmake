@@ -1,30 +1,34 @@
 # Configures test_placeholder itself, as its own user would, and checks what came of it.
 #
-# usage: cmake -D SOURCE=DIR -D BUILD=DIR -D GENERATOR=NAME (-D NO_TESTS=ON | -D SEMICOLON=ON)
+# usage: cmake -D SOURCE=DIR -D BUILD=DIR -D GENERATOR=NAME (-D NO_TESTS=ON | -D REFUSED=CODE)
 #              -P configure.cmake [-- CONFIGURE_OPTION...]
 #   NO_TESTS   it must configure without a warning of unused variables, build, and have no
 #              tests and no test tools
-#   SEMICOLON  the build folder is BUILD/semi;colon, which it must refuse at once, naming ";"
+#   REFUSED    the build folder's name holds the character of this ASCII code, which it must
+#              refuse at once, naming the character
 include("${CMAKE_CURRENT_LIST_DIR}/../script-arguments.cmake")
 script_arguments(configure.cmake SOURCE BUILD GENERATOR)
 
 file(REMOVE_RECURSE "${BUILD}")
 set(dir "${BUILD}")
-if(SEMICOLON)
-    string(ASCII 59 semicolon)
-    set(dir "${BUILD}/semi${semicolon}colon")
+if(DEFINED REFUSED)
+    string(ASCII ${REFUSED} character)
+    set(dir "${BUILD}/odd${character}folder")
 endif()
 execute_process(COMMAND "${CMAKE_COMMAND}" -S "${SOURCE}" -B "${dir}" -G "${GENERATOR}" ${options}
     RESULT_VARIABLE status OUTPUT_VARIABLE output ERROR_VARIABLE output)
 message("${output}")
 
-if(SEMICOLON)
+if(DEFINED REFUSED)
+    string(FIND "${output}" "CMake cannot build in a folder whose path holds" says)
+    string(FIND "${output}" "(${character})" names)
     if(status EQUAL 0)
-        message(FATAL_ERROR "a build folder with \";\" in its path was not refused")
-    elseif(NOT output MATCHES "CMake cannot build in a folder whose path holds \";\"")
-        message(FATAL_ERROR "a build folder with \";\" was refused without saying why")
+        message(FATAL_ERROR "a build folder with ${character} in its path was not refused")
+    elseif(says EQUAL -1 OR names EQUAL -1)
+        message(FATAL_ERROR "a build folder with ${character} was refused without saying why")
     elseif(output MATCHES "Check for working CXX compiler")
-        message(FATAL_ERROR "a build folder with \";\" was refused only after CMake's checks")
+        message(FATAL_ERROR
+            "a build folder with ${character} was refused only after CMake's checks")
     endif()
     return()
 endif()
