@@ -80,7 +80,16 @@ set(CPACK_EXTERNAL_REQUESTED_VERSIONS 1.0)
 set(CPACK_EXTERNAL_ENABLE_STAGING ON)
 # One tree, as cmake --install gives it, whatever components the install rules name.
 set(CPACK_MONOLITHIC_INSTALL ON)
+# The archives repeat their bytes only as GNU tar and Info-ZIP's zip make them (pack.cmake);
+# the package checks ask it too.
 find_program(TAR NAMES gtar tar)
+set(gnu_tar OFF)
+if(TAR)
+    execute_process(COMMAND "${TAR}" --version OUTPUT_VARIABLE tar_version ERROR_QUIET)
+    if(tar_version MATCHES "GNU tar")
+        set(gnu_tar ON)
+    endif()
+endif()
 find_program(ZIP zip)
 find_program(UNZIP unzip)
 find_program(DPKG_SHLIBDEPS dpkg-shlibdeps)

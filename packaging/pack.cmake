@@ -65,7 +65,6 @@ if("tar.gz" IN_LIST TEST_PLACEHOLDER_PACKAGES OR "zip" IN_LIST TEST_PLACEHOLDER_
     list(JOIN members "\n" list)
     tp_write("${work}/members" "${list}\n")
 endif()
-execute_process(COMMAND "${tp_tar}" --version OUTPUT_VARIABLE version ERROR_QUIET)
 foreach(kind IN ITEMS tar.gz zip)
     if(NOT kind IN_LIST TEST_PLACEHOLDER_PACKAGES)
         continue()
@@ -73,7 +72,7 @@ foreach(kind IN ITEMS tar.gz zip)
     set(final "${CPACK_PACKAGE_DIRECTORY}/${CPACK_PACKAGE_FILE_NAME}.${kind}")
     tp_part(part "${final}")
     list(APPEND tp_partial "${part}")
-    if(kind STREQUAL "tar.gz" AND version MATCHES "GNU tar")
+    if(kind STREQUAL "tar.gz" AND tp_gnu_tar)
         tp_run("${tp_tar}" --sort=name --owner=0 --group=0 --numeric-owner --format=gnu
             "--mtime=@${tp_epoch}" -cf - "${name}" | "${tp_gzip}" -9n
             WORKING_DIRECTORY "${work}" OUTPUT_FILE "${part}")
