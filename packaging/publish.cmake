@@ -1,5 +1,6 @@
-# Helpers of the scripts that make the packages (pack.cmake, source.cmake), which CPack's
-# External generator runs with the variables of cpack-config.cmake.
+# Helpers of the scripts that make the packages and their SBOMs (external.cmake, pack.cmake,
+# source.cmake, sbom.cmake), which CPack's External generator runs with the variables of
+# cpack-config.cmake.
 
 # tp_run([INPUT_FILE file] [OUTPUT_FILE file] [WORKING_DIRECTORY dir] [QUIET] command...
 # [| command...]): runs a
