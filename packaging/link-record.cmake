@@ -7,9 +7,10 @@
 # the first line, toolchain|..., gives the compiler's own version instead. A record that could
 # not be made is one line, none|<why>. packaging/record.cmake reads it.
 cmake_policy(VERSION 3.25) # the project's policies, not the old ones a bare script gets
+include("${CMAKE_CURRENT_LIST_DIR}/write.cmake") # tp_write
 if(NOT EXISTS "${MAP}")
     # A linker that takes no "%" in -Map (lld, GNU ld before 2.37) writes none beside the file.
-    file(WRITE "${RECORD}" "none|the linker wrote no map beside the executable\n")
+    tp_write("${RECORD}" "none|the linker wrote no map beside the executable\n")
     return()
 endif()
 # Absolute paths only, a drive's too: the program's own objects are relative.
@@ -71,5 +72,5 @@ foreach(path IN LISTS paths)
     string(APPEND record "${kind}|${path}|${fields}|${sha256}\n")
 endforeach()
 # Whole or not at all: the packages read it.
-file(WRITE "${RECORD}.tmp" "${record}")
+tp_write("${RECORD}.tmp" "${record}")
 file(RENAME "${RECORD}.tmp" "${RECORD}")

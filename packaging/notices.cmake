@@ -2,9 +2,10 @@
 # CPACK_TEMPORARY_DIRECTORY the tree to pack, before it packs it. From the link record it
 # writes what the licences of the linked components ask of whoever hands the binary on:
 # NOTICES, with each component's copyright file and licence texts in full, beside the
-# project's LICENSE in an archive, or beside the machine-readable copyright file in a .deb, whose
-# Built-Using names the source of each component whose licence asks for it. A .deb of a static
-# PIE also gets the lintian override that only such an executable needs.
+# project's LICENSE in an archive, or beside the machine-readable copyright file in a .deb.
+# For a .deb it sets built_using, the Built-Using field: the source of each component whose
+# licence asks for it. A .deb of a static PIE also gets the lintian override that only such an
+# executable needs.
 include("${CMAKE_CURRENT_LIST_DIR}/record.cmake")
 
 file(STRINGS "${tp_licences}" rows REGEX "^[^#]")
@@ -138,7 +139,7 @@ endforeach()
 
 if(CPACK_GENERATOR STREQUAL "DEB")
     set(doc "${CPACK_TEMPORARY_DIRECTORY}/usr/share/doc/${CPACK_DEBIAN_PACKAGE_NAME}")
-    file(WRITE "${doc}/NOTICES" "${notices}")
+    tp_write("${doc}/NOTICES" "${notices}")
     # Debian's machine-readable format: the texts of the GPL family stay in common-licenses.
     string(REGEX MATCH "^[^\n]*" holder "${license}")
     string(REGEX REPLACE "^Copyright (\\(c\\) )?" "" holder "${holder}")
@@ -173,7 +174,7 @@ if(CPACK_GENERATOR STREQUAL "DEB")
         string(STRIP "${text}" text)
         string(APPEND copyright "\n${text}\n")
     endforeach()
-    file(WRITE "${doc}/copyright" "${copyright}")
+    tp_write("${doc}/copyright" "${copyright}")
     # lintian takes a static PIE, an ELF shared object with no NEEDED entries, for a shared
     # library that lacks them; a dynamic executable has them, and the override would go unused.
     if(NOT record MATCHES "(^|;)shared[|]" AND record MATCHES "(^|;)static[|]")
@@ -183,8 +184,7 @@ if(CPACK_GENERATOR STREQUAL "DEB")
             "${overrides}/${CPACK_DEBIAN_PACKAGE_NAME}")
     endif()
     list(JOIN built_using ", " built_using)
-    file(WRITE "${CPACK_TOPLEVEL_DIRECTORY}/built-using" "${built_using}")
 else()
-    file(WRITE "${CPACK_TEMPORARY_DIRECTORY}/NOTICES" "${notices}")
-    file(WRITE "${CPACK_TEMPORARY_DIRECTORY}/LICENSE" "${license}")
+    tp_write("${CPACK_TEMPORARY_DIRECTORY}/NOTICES" "${notices}")
+    tp_write("${CPACK_TEMPORARY_DIRECTORY}/LICENSE" "${license}")
 endif()

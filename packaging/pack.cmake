@@ -38,12 +38,13 @@ function(normalise dir)
     endif()
 endfunction()
 
-# notices(generator tree top): packaging/notices.cmake, as for CPack's generator of that kind.
-function(notices generator tree top)
+# notices(generator tree): packaging/notices.cmake, as for CPack's generator of that kind;
+# sets built_using.
+function(notices generator tree)
     set(CPACK_GENERATOR ${generator})
     set(CPACK_TEMPORARY_DIRECTORY "${tree}")
-    set(CPACK_TOPLEVEL_DIRECTORY "${top}")
     include("${CMAKE_CURRENT_FUNCTION_LIST_DIR}/notices.cmake")
+    set(built_using "${built_using}" PARENT_SCOPE)
 endfunction()
 
 # The .deb's tree: the install tree under /usr, before the archive's notices join it.
@@ -55,7 +56,7 @@ if("deb" IN_LIST TEST_PLACEHOLDER_PACKAGES)
 endif()
 
 if("tar.gz" IN_LIST TEST_PLACEHOLDER_PACKAGES OR "zip" IN_LIST TEST_PLACEHOLDER_PACKAGES)
-    notices(ARCHIVE "${staged}" "${work}")
+    notices(ARCHIVE "${staged}")
     normalise("${staged}")
     # Every member, directories too, in byte order, as the archive lists them.
     glob_escape(pattern "${staged}")
@@ -98,10 +99,11 @@ endif()
 # The .deb: the files Debian asks of every package, then its control file with the fields and
 # in the order that CPack's DEB generator writes them, and Built-Using, which it cannot.
 set(doc "${root}/usr/share/doc/${CPACK_DEBIAN_PACKAGE_NAME}")
-notices(DEB "${root}" "${work}/deb")
-file(READ "${work}/deb/built-using" built_using)
+notices(DEB "${root}")
 string(TIMESTAMP date "%a, %d %b %Y %H:%M:%S +0000" UTC) # SOURCE_DATE_EPOCH's
-configure_file("${tp_changelog}" "${work}/deb/changelog" @ONLY)
+file(READ "${tp_changelog}" changelog)
+string(CONFIGURE "${changelog}" changelog @ONLY)
+tp_write("${work}/deb/changelog" "${changelog}")
 tp_run("${tp_gzip}" -9nc "${work}/deb/changelog" OUTPUT_FILE "${doc}/changelog.gz")
 
 # md5sums, and Installed-Size as dpkg-gencontrol counts it: each file's size in KiB rounded up,

@@ -37,16 +37,7 @@ function(tp_run)
     endforeach()
 endfunction()
 
-# tp_write(file content): file(WRITE) that fails when the file does not then hold the content,
-# as when the disk fills up: the error of a file closed full is not reported otherwise.
-function(tp_write file content)
-    file(WRITE "${file}" "${content}")
-    file(READ "${file}" written)
-    if(NOT written STREQUAL content)
-        file(REMOVE ${tp_partial} "${file}")
-        message(FATAL_ERROR "${file} could not be written whole: no package made")
-    endif()
-endfunction()
+include("${CMAKE_CURRENT_LIST_DIR}/write.cmake") # tp_write
 
 # tp_publish(part final): PART, a package made under a hidden name in its final folder, is
 # read whole by the tool made for it, then takes its final name, then gets its SBOM, written
