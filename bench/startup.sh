@@ -1,6 +1,7 @@
 #!/bin/sh
 # Measures what one run of test_placeholder costs against what a suite could run instead:
-# /bin/true, BusyBox's true, `cmake -E true`, and the commands that write the same line
+# the floor of its link (a bare std::cout line linked the same way), /bin/true, BusyBox's
+# true, `cmake -E true`, and the commands that write the same line
 # (`cmake -E echo`, `sh -c 'echo ...'`, /usr/bin/printf, `python3 -c 'print(...)'`), each
 # where installed. For each: its executable's size as built and stripped, the instructions
 # executed (callgrind, the same on every run), the median wall time (hyperfine, all commands
@@ -49,6 +50,15 @@ done
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 
+# The floor of the Release build's link: a bare std::cout line, compiled and linked the same
+# way (bench/CMakeLists.txt), built here from that build's own settings.
+floor=build-release/bin/Release/startup-floor
+cmake --build build-release --config Release --target startup-floor >"$work/floor.log" 2>&1 || {
+    cat "$work/floor.log" >&2
+    echo "bench/startup.sh: could not build $floor" >&2
+    exit 1
+}
+
 # Each row is NAME|COMMAND, the command as hyperfine -N splits it (and the shell does, below).
 # Release comes first, as the others are measured against it. The alternatives run by their
 # full paths, so that every measure runs the same file; those not installed are left out, and
@@ -66,6 +76,7 @@ left_out=
 row() { printf '%s|%s\n' "$1" "$2"; }
 {
     row "Release" "$release"
+    row "std::cout line, same link" "$floor"
     row "Debug" "$debug"
     [ -x "$clang" ] && row "Clang/libc++" "$clang"
     row "/bin/true" "/bin/true"

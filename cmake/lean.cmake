@@ -3,7 +3,9 @@
 # Keeps <target> small and cheap to start. Most of a static image is run-time library code
 # that the program never calls: each function in a section of its own, unreferenced sections
 # dropped, and identical ones folded where the linker can. Packed relative relocations (RELR)
-# shrink the table that a PIE applies to itself at every start.
+# shrink the table that a static PIE applies to itself at every start. Reads the target
+# property TEST_PLACEHOLDER_STATIC_PIE (set by test_placeholder_self_contained, so call that
+# first).
 include_guard(GLOBAL)
 include("${CMAKE_CURRENT_LIST_DIR}/flag-style.cmake")
 include("${CMAKE_CURRENT_LIST_DIR}/link-check.cmake")
@@ -20,7 +22,11 @@ function(test_placeholder_lean target)
             "$<IF:$<PLATFORM_ID:Darwin>,LINKER:-dead_strip,LINKER:--gc-sections>")
     endif()
 
-    if(CMAKE_EXECUTABLE_FORMAT STREQUAL "ELF")
+    # Only where the image carries its own C library: an image that glibc's loader relocates
+    # asks it for GLIBC_ABI_DT_RELR, which glibc 2.36 brought, and dpkg-shlibdeps does not see
+    # that need, so its package would claim to run on a glibc that cannot start it.
+    get_target_property(static_pie ${target} TEST_PLACEHOLDER_STATIC_PIE)
+    if(CMAKE_EXECUTABLE_FORMAT STREQUAL "ELF" AND static_pie)
         # A linker that does not apply the option may only warn, which a plain link check
         # would take for support: GNU ld that knows it but not for its target (aarch64 and
         # riscv64, say) says it is ignored, lld that it is an unknown value.

@@ -1,7 +1,8 @@
 # test_placeholder_link_policy(<target>)
 #
 # How test_placeholder is linked on each toolchain, applied to <target>: self-contained (when
-# the option TEST_PLACEHOLDER_SELF_CONTAINED is on), lean, hardened and reproducible, each a
+# the option TEST_PLACEHOLDER_SELF_CONTAINED is on, fully static on Linux when
+# TEST_PLACEHOLDER_FULLY_STATIC is on too), lean, hardened and reproducible, each a
 # module of its own beside this one that says why. Any executable target takes it, so a probe
 # can check a toolchain's link without the program's sources.
 #
@@ -17,8 +18,8 @@ macro(test_placeholder_link_policy target)
     if(TEST_PLACEHOLDER_SELF_CONTAINED)
         test_placeholder_self_contained(${target})
     endif()
+    # After self-contained, whose static PIE they read.
     test_placeholder_lean(${target})
-    # After self-contained, whose static PIE it reads.
     test_placeholder_hardened(${target})
     test_placeholder_reproducible(${target})
 endmacro()

@@ -1,20 +1,34 @@
 # test_placeholder_self_contained(<target>)
 #
-# Links the run-time libraries into <target>, so that it starts on any machine it is copied
-# to: a Windows image linked the default way needs MinGW's DLLs, or the Visual C++ run-time's,
-# beside it. On ELF it makes a static PIE, which keeps address randomisation, where one links
-# and runs with the build's flags. macOS has no static system run-time, and needs none: its
-# libc++ is on every Mac.
+# Links the C++ and compiler run-time libraries into <target>, so that it starts on any
+# machine it is copied to: a Windows image linked the default way needs MinGW's DLLs, or the
+# Visual C++ run-time's, beside it, and a Linux one the libstdc++ it was built with. The
+# platform's C library stays the system's, as every program on the system takes it: the
+# Windows image takes msvcrt.dll or the UCRT from Windows, a Linux one glibc and its loader,
+# where the memory checkers and profilers that run a suite's tests (valgrind, heaptrack, any
+# LD_PRELOAD tool) can follow it. With TEST_PLACEHOLDER_FULLY_STATIC on, a Linux image is a
+# static PIE instead, which needs no loader or shared library at all, where one links and runs
+# with the build's flags. macOS has no static system run-time, and needs none: its libc++ is on
+# every Mac.
 #
-# Sets the target property TEST_PLACEHOLDER_STATIC_PIE to whether <target> is a static PIE,
-# which hardening and the tests read.
+# Sets the target properties TEST_PLACEHOLDER_STATIC_PIE, to whether <target> is a static PIE
+# (which hardening, lean and the tests read), and TEST_PLACEHOLDER_OLDEST_GLIBC, to the oldest
+# glibc that a Linux image linked with the static C++ run-time promises to run on (which the
+# image check holds it to), or "" where it promises none.
 include_guard(GLOBAL)
 include("${CMAKE_CURRENT_LIST_DIR}/flag-style.cmake")
 include("${CMAKE_CURRENT_LIST_DIR}/link-check.cmake")
 
+# The image asks glibc for its versions of the symbols it calls: GLIBC_2.34 for the start-up
+# code's __libc_start_main, in every image linked against glibc 2.34 or later. Nothing linked
+# in may ask for more. docs/linking.md says the same.
+set(TEST_PLACEHOLDER_OLDEST_GLIBC 2.34
+    CACHE STRING "The oldest glibc that a Linux executable must run on (the image check holds it to this)")
+
 function(test_placeholder_self_contained target)
     test_placeholder_flag_style(flag_style)
-    set_target_properties(${target} PROPERTIES TEST_PLACEHOLDER_STATIC_PIE OFF)
+    set_target_properties(${target} PROPERTIES
+        TEST_PLACEHOLDER_STATIC_PIE OFF TEST_PLACEHOLDER_OLDEST_GLIBC "")
     if(flag_style STREQUAL "MSVC")
         set_target_properties(${target} PROPERTIES
             MSVC_RUNTIME_LIBRARY "MultiThreaded$<$<CONFIG:Debug>:Debug>")
@@ -37,8 +51,9 @@ function(test_placeholder_self_contained target)
     elseif(APPLE)
         message(STATUS "${target}: macOS has no static system run-time; linking dynamically")
     elseif(WIN32)
+        # MinGW's C run-time is msvcrt.dll, which is part of Windows.
         target_link_options(${target} PRIVATE -static)
-    else()
+    elseif(TEST_PLACEHOLDER_FULLY_STATIC)
         # Flags that a static run-time cannot carry, such as the sanitizers', still link, and
         # the program then crashes at start: the check runs what it links.
         test_placeholder_check_link(static_pie HAVE_STATIC_PIE
@@ -50,6 +65,34 @@ function(test_placeholder_self_contained target)
         else()
             message(STATUS "${target}: a static PIE does not link or run with this toolchain "
                            "and these flags; linking dynamically")
+        endif()
+    else()
+        # The C++ run-time (libstdc++, or libc++ with its ABI library) inside; libgcc's helpers
+        # are static as always, and its unwinder is the system's libgcc_s, which glibc itself
+        # needs: a static unwinder would ask glibc 2.35 for _dl_find_object.
+        test_placeholder_check_link(static_cxx HAVE_STATIC_CXX_RUNTIME
+            "#include <iostream>\nint main() { std::cout.flush(); }\n" RUN
+            LINK_OPTIONS -static-libstdc++)
+        if(static_cxx)
+            target_link_options(${target} PRIVATE -static-libstdc++)
+            # valgrind frees libstdc++'s emergency pool for exceptions (72,704 bytes) at exit
+            # through __gnu_cxx::__freeres, which it finds only among the dynamic symbols; left
+            # out, memcheck counts the pool as reachable at exit, and CTest's memcheck as a
+            # potential leak. A symbol that the image lacks (with libc++) is not exported.
+            test_placeholder_check_link(export_symbol HAVE_EXPORT_DYNAMIC_SYMBOL
+                "int main() { return 0; }"
+                LINK_OPTIONS LINKER:--export-dynamic-symbol=_ZN9__gnu_cxx9__freeresEv)
+            if(export_symbol)
+                target_link_options(${target} PRIVATE
+                    LINKER:--export-dynamic-symbol=_ZN9__gnu_cxx9__freeresEv)
+            endif()
+            if(CMAKE_SYSTEM_NAME STREQUAL "Linux")
+                set_target_properties(${target} PROPERTIES
+                    TEST_PLACEHOLDER_OLDEST_GLIBC "${TEST_PLACEHOLDER_OLDEST_GLIBC}")
+            endif()
+        else()
+            message(STATUS "${target}: the static C++ run-time does not link or run with this "
+                           "toolchain and these flags; linking it dynamically")
         endif()
     endif()
 endfunction()

@@ -3,10 +3,12 @@
 # passes, and its install holds nothing, as the consumer installs nothing of its own.
 #
 # usage: cmake -D CONSUMER=DIR -D BUILD=DIR -D GENERATOR=NAME -D CONFIG=NAME
-#              [-D REFUSED=REGEX] [-D IN_SOURCE=ON] [-D GIT=PATH -D REPOSITORY=DIR]
-#              -P consumer.cmake [-- CONFIGURE_OPTION...]
+#              [-D REFUSED=REGEX] [-D IN_SOURCE=ON] [-D MEMCHECK=ON]
+#              [-D GIT=PATH -D REPOSITORY=DIR] -P consumer.cmake [-- CONFIGURE_OPTION...]
 #   REFUSED     the consumer must instead fail to configure with a message that matches
 #   IN_SOURCE   the consumer is copied into BUILD and configured there, in its source folder
+#   MEMCHECK    its tests run under CTest's memcheck (ctest -T memcheck), which must find no
+#               defect
 #   REPOSITORY  a Git repository whose current commit, read now, the consumer is given as
 #               TEST_PLACEHOLDER_REPOSITORY and TEST_PLACEHOLDER_GIT_TAG
 include("${CMAKE_CURRENT_LIST_DIR}/../script-arguments.cmake")
@@ -48,11 +50,19 @@ if(DEFINED REFUSED)
 endif()
 
 step(build "${CMAKE_COMMAND}" --build "${BUILD}" --config "${CONFIG}")
+set(memcheck)
+if(MEMCHECK)
+    set(memcheck -T memcheck)
+endif()
 step(ctest "${CMAKE_CTEST_COMMAND}" --test-dir "${BUILD}" -C "${CONFIG}" --output-on-failure
-    --no-tests=error)
+    --no-tests=error ${memcheck})
 message("${step_output}")
 if(NOT step_output MATCHES "tests passed, 0 tests failed out of 1\n")
     message(FATAL_ERROR "the consumer's tests are not its one placeholder test")
+endif()
+# CTest's memcheck reports defects in its output, not in its status.
+if(MEMCHECK AND NOT step_output MATCHES "\nMemory checking results:\n*$")
+    message(FATAL_ERROR "the consumer's memcheck found defects, or did not run")
 endif()
 
 step(install "${CMAKE_COMMAND}" --install "${BUILD}" --prefix "${BUILD}/install" --config "${CONFIG}")

@@ -1,16 +1,18 @@
 #!/bin/sh
 # Checks the protections of an ELF executable as its loader sees them.
-# usage: elf.sh CHECK READELF FILE
+# usage: elf.sh CHECK READELF FILE [VERSION]
 #   CHECK  pie (position-independent), relro (full RELRO: relocated data read-only and every
 #          symbol bound at start), stack (not executable), textrel (no text relocations),
-#          rpath (no RPATH or RUNPATH) or static (no interpreter and no NEEDED entries)
+#          rpath (no RPATH or RUNPATH), static (no interpreter and no NEEDED entries),
+#          system (no shared library but the C library's and libgcc_s) or glibc (no symbol
+#          version newer than glibc VERSION)
 set -u
-[ $# = 3 ] || {
-    echo "usage: elf.sh pie|relro|stack|textrel|rpath|static READELF FILE" >&2
+[ $# = 3 ] || [ $# = 4 ] || {
+    echo "usage: elf.sh pie|relro|stack|textrel|rpath|static|system|glibc READELF FILE [VERSION]" >&2
     exit 2
 }
-check=$1 readelf=$2 file=$3
-headers=$("$readelf" -hldW "$file") || exit 1
+check=$1 readelf=$2 file=$3 oldest=${4:-}
+headers=$("$readelf" -hldVW "$file") || exit 1
 
 # fail WHAT LINES: says what is wrong and shows what the file holds instead.
 fail() {
@@ -60,6 +62,33 @@ static)
     if has 'program interpreter|\(NEEDED\)'; then
         fail "needs a dynamic loader or shared libraries" "$(lines 'interpreter|\(NEEDED\)')"
     fi
+    ;;
+system)
+    # glibc's own libraries and loader, and libgcc_s, which glibc needs itself: what every
+    # glibc system has. Not libstdc++ or libc++, which differ from one system to the next.
+    others=$(lines '\(NEEDED\)' |
+        grep -vE '\[(libc[.]so[.]6|libm[.]so[.]6|libgcc_s[.]so[.]1|ld-linux[^]]*[.]so[.][0-9]+)\]$')
+    [ -z "$others" ] || fail "needs a shared library that not every glibc system has" "$others"
+    ;;
+glibc)
+    [ -n "$oldest" ] || {
+        echo "elf.sh: glibc takes the oldest version it must run on" >&2
+        exit 2
+    }
+    # The versions the image asks glibc for (readelf -V's "Version needs"). GLIBC_ABI_DT_RELR
+    # asks the loader for packed relocations, which glibc 2.36 brought; GLIBC_PRIVATE holds
+    # for one build of glibc only.
+    newer=$(printf '%s\n' "$headers" | sed -n 's/.*Name: \(GLIBC_[A-Z0-9_.]*\).*/\1/p' | sort -u |
+        awk -v oldest="$oldest" '
+            function newer(v, o,   a, b, i) {
+                split(v, a, "."); split(o, b, ".")
+                for (i = 1; i <= 3; i++) if (a[i] + 0 != b[i] + 0) return a[i] + 0 > b[i] + 0
+                return 0
+            }
+            /^GLIBC_PRIVATE$/ { print; next }
+            /^GLIBC_ABI_DT_RELR$/ { if (newer("2.36", oldest)) print $0 " (glibc 2.36)"; next }
+            { v = $0; sub(/^GLIBC_/, "", v); if (v !~ /^[0-9.]+$/ || newer(v, oldest)) print }')
+    [ -z "$newer" ] || fail "asks for more than glibc $oldest has" "$newer"
     ;;
 *)
     echo "elf.sh: unknown check $check" >&2
