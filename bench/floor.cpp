@@ -2,7 +2,4 @@
 // line through std::cout, and nothing else. bench/startup.sh measures the two side by side.
 #include <iostream>
 
-int main()
-{
-    std::cout << "Talvex test placeholder - PASSED\n";
-}
+int main() { std::cout << "Talvex test placeholder - PASSED\n"; }
