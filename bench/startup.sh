@@ -59,7 +59,8 @@ cmake --build build-release --config Release --target startup-floor >"$work/floo
     exit 1
 }
 
-# Each row is NAME|COMMAND, the command as hyperfine -N splits it (and the shell does, below).
+# Each row is NAME|COMMAND, the command as hyperfine -N splits it (and the shell does, below);
+# no NAME holds a comma, which would split hyperfine's CSV.
 # Release comes first, as the others are measured against it. The alternatives run by their
 # full paths, so that every measure runs the same file; those not installed are left out, and
 # named under the table.
@@ -76,7 +77,7 @@ left_out=
 row() { printf '%s|%s\n' "$1" "$2"; }
 {
     row "Release" "$release"
-    row "std::cout line, same link" "$floor"
+    row "std::cout line (same link)" "$floor"
     row "Debug" "$debug"
     [ -x "$clang" ] && row "Clang/libc++" "$clang"
     row "/bin/true" "/bin/true"
