@@ -3,7 +3,7 @@
 # for the source package) as a cmake -P process of its own, given CPack's variables and ours.
 # There every error stops it, where CPack would carry on after a failed command and pack what
 # it left; and nothing it sets reaches CPack or another generator.
-cmake_policy(VERSION 3.25) # the policies of this project, not CPack's defaults
+cmake_policy(VERSION 3.25...4.3) # the policies of this project, not CPack's defaults
 get_cmake_property(names VARIABLES)
 set(variables "")
 foreach(name IN LISTS names)

@@ -6,27 +6,32 @@
 # The package fields come from dpkg. Where no package database answers they are empty, and
 # the first line, toolchain|..., gives the compiler's own version instead. A record that could
 # not be made is one line, none|<why>. packaging/record.cmake reads it.
-cmake_policy(VERSION 3.25) # the project's policies, not the old ones a bare script gets
+cmake_policy(VERSION 3.25...4.3) # the project's policies, not the old ones a bare script gets
 include("${CMAKE_CURRENT_LIST_DIR}/write.cmake") # tp_write
 if(NOT EXISTS "${MAP}")
     # A linker that takes no "%" in -Map (lld, GNU ld before 2.37) writes none beside the file.
     tp_write("${RECORD}" "none|the linker wrote no map beside the executable\n")
     return()
 endif()
-# Absolute paths only, a drive's too: the program's own objects are relative.
-file(STRINGS "${MAP}" lines REGEX "^LOAD ([A-Za-z]:)?/|^[^ ].*[.]a[(]")
+# Only the lines that name a file, by an absolute path (a drive's too): the program's own
+# objects are relative, and the linker's notes ("Removed property ... to merge", "Local IFUNC
+# function ... in") only mention files.
+file(STRINGS "${MAP}" lines REGEX "^(LOAD )?([A-Za-z]:)?/")
 set(paths)
 foreach(line IN LISTS lines)
     if(line MATCHES "^LOAD (.*[^a]|.*[^.]a)$")
         set(path "${CMAKE_MATCH_1}") # an object or a shared library, linked whole
-    elseif(line MATCHES "^(.+[.]a)[(]")
+    elseif(line MATCHES "^(([A-Za-z]:)?/.*[.]a)[(]")
         set(path "${CMAKE_MATCH_1}") # an archive that gave the link a member
     else()
         continue()
     endif()
+    if(NOT EXISTS "${path}")
+        continue()
+    endif()
     file(REAL_PATH "${path}" path)
     string(FIND "${path}" "${OWN}/" own)
-    if(EXISTS "${path}" AND NOT own EQUAL 0)
+    if(NOT own EQUAL 0)
         list(APPEND paths "${path}")
     endif()
 endforeach()

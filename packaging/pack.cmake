@@ -8,7 +8,7 @@
 # CPack 3.25 alone would write the packer's owners and the file system's member order; when
 # the minimum CMake reaches 4.4 (archive uid/gid from 4.3, sorted members from 4.4), CPack's own
 # TGZ and ZIP generators can make the archives: delete their branches below then.
-cmake_policy(VERSION 3.25) # the policies of this project, not CPack's defaults
+cmake_policy(VERSION 3.25...4.3) # the policies of this project, not CPack's defaults
 include("${tp_variables}")
 include("${CMAKE_CURRENT_LIST_DIR}/publish.cmake")
 set(staged "${CPACK_TEMPORARY_DIRECTORY}")

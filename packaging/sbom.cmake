@@ -3,7 +3,7 @@
 # CycloneDX 1.6 bill of materials naming the project, the package's SHA-256 and each component
 # of the link record. It holds no time and its serial number follows from the package's bytes,
 # so it repeats as the package does.
-cmake_policy(VERSION 3.25) # the policies of this project, not CPack's defaults
+cmake_policy(VERSION 3.25...4.3) # the policies of this project, not CPack's defaults
 # A purl in the form the purl libraries write: the name percent-encoded, the version too but
 # for its colons and plus signs. Of what Debian allows in a name (a-z 0-9 + - .) only + is
 # encoded, and nothing of what it allows in a version (A-Z a-z 0-9 . + ~ - :).

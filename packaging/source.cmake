@@ -3,7 +3,7 @@
 # exactly the files Git tracks, root as their owner and the commit's time, in Git's order. It
 # fills in packaging/commit-time (export-subst), so that a build of the unpacked source, with
 # no Git, gives its packages the same time, and so the same bytes, as the checkout's.
-cmake_policy(VERSION 3.25) # the policies of this project, not CPack's defaults
+cmake_policy(VERSION 3.25...4.3) # the policies of this project, not CPack's defaults
 include("${tp_variables}")
 include("${CMAKE_CURRENT_LIST_DIR}/publish.cmake")
 if(NOT EXISTS "${tp_git}")

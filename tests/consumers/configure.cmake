@@ -6,6 +6,7 @@
 #              tests and no test tools
 #   REFUSED    the build folder's name holds the character of this ASCII code, which it must
 #              refuse at once, naming the character
+cmake_policy(VERSION 3.25...4.3) # the project's policies, not the old ones a bare script gets
 include("${CMAKE_CURRENT_LIST_DIR}/../script-arguments.cmake")
 script_arguments(configure.cmake SOURCE BUILD GENERATOR)
 

@@ -11,6 +11,7 @@
 #               defect
 #   REPOSITORY  a Git repository whose current commit, read now, the consumer is given as
 #               TEST_PLACEHOLDER_REPOSITORY and TEST_PLACEHOLDER_GIT_TAG
+cmake_policy(VERSION 3.25...4.3) # the project's policies, not the old ones a bare script gets
 include("${CMAKE_CURRENT_LIST_DIR}/../script-arguments.cmake")
 # The options after -- go to the consumer's configure.
 script_arguments(consumer.cmake CONSUMER BUILD GENERATOR CONFIG)

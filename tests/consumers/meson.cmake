@@ -9,6 +9,7 @@
 #   FOUND   the program that the setup must say find_program found
 # Meson runs this build's CMake, the NINJA given and the compiler CXX. Says "SKIP:" (which the
 # test takes for a skip) where no symbolic link can be made to SOURCE.
+cmake_policy(VERSION 3.25...4.3) # the project's policies, not the old ones a bare script gets
 include("${CMAKE_CURRENT_LIST_DIR}/../script-arguments.cmake")
 script_arguments(meson.cmake CONSUMER BUILD MESON NINJA CXX)
 

@@ -8,6 +8,7 @@
 #   PACKAGES   the names of the package files, separated by commas
 #   GIT        lists the files of the source, which are copied as they are, committed or not
 # Says "SKIP:" (which the test takes for a skip) where SOURCE is not a Git checkout of its own.
+cmake_policy(VERSION 3.25...4.3) # the project's policies, not the old ones a bare script gets
 include("${CMAKE_CURRENT_LIST_DIR}/../script-arguments.cmake")
 script_arguments(odd-folder.cmake SOURCE BUILD GENERATOR CONFIG PACKAGES GIT CPACK)
 

@@ -4,6 +4,7 @@
 # usage: cmake -D "FILES=FILE;..." -P packaged.cmake -- COMMAND...
 # Says "SKIP:" (which the test takes for a skip) where a file is missing, or where the check
 # itself skips (77); fails where the check fails.
+cmake_policy(VERSION 3.25...4.3) # the project's policies, not the old ones a bare script gets
 include("${CMAKE_CURRENT_LIST_DIR}/../script-arguments.cmake")
 script_arguments(packaged.cmake FILES)
 
