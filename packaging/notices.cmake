@@ -9,19 +9,19 @@
 include("${CMAKE_CURRENT_LIST_DIR}/record.cmake")
 
 file(STRINGS "${tp_licences}" rows REGEX "^[^#]")
-file(STRINGS "${tp_record}" record)
+record_read("${tp_record}" record)
 file(READ "${tp_license}" license)
 
 # Each component once: the source package, its version and the binary packages it came in.
 set(sources)
-foreach(line IN LISTS record)
+foreach(line IN LISTS record_lines)
     record_fields("${line}")
     if(NOT kind STREQUAL "static")
         continue() # a shared library is not carried in the image: the package depends on it
     endif()
     if(NOT source)
         set(source "${path}")
-        set(source_version "SHA-256 ${sha256}, no package owns it; linked by ${toolchain}")
+        set(source_version "SHA-256 ${sha256}, no package owns it; linked by ${record_toolchain}")
     endif()
     list(APPEND sources "${source}")
     set("version_${source}" "${source_version}")
@@ -35,8 +35,8 @@ endforeach()
 list(REMOVE_DUPLICATES sources)
 
 set(notices "${CPACK_PACKAGE_NAME} ${CPACK_PACKAGE_VERSION} is under the Zero-Clause BSD licence (LICENSE).\n")
-if(record MATCHES "^none[|]([^;]*)")
-    string(APPEND notices "\nNo record was made of what its executable links: ${CMAKE_MATCH_1}\n")
+if(record_none)
+    string(APPEND notices "\nNo record was made of what its executable links: ${record_none}\n")
 elseif(sources)
     string(APPEND notices "Its executable carries code of the following components, linked in \
 statically. Their notices and the licence texts they refer to follow.\n")
@@ -177,7 +177,7 @@ if(CPACK_GENERATOR STREQUAL "DEB")
     tp_write("${doc}/copyright" "${copyright}")
     # lintian takes a static PIE, an ELF shared object with no NEEDED entries, for a shared
     # library that lacks them; a dynamic executable has them, and the override would go unused.
-    if(NOT record MATCHES "(^|;)shared[|]" AND record MATCHES "(^|;)static[|]")
+    if(record_static AND NOT record_shared)
         set(overrides "${CPACK_TEMPORARY_DIRECTORY}/usr/share/lintian/overrides")
         file(MAKE_DIRECTORY "${overrides}")
         file(COPY_FILE "${CMAKE_CURRENT_LIST_DIR}/lintian-overrides"

@@ -11,6 +11,7 @@
 cmake_policy(VERSION 3.25) # the policies of this project, not CPack's defaults
 include("${tp_variables}")
 include("${CMAKE_CURRENT_LIST_DIR}/publish.cmake")
+include("${CMAKE_CURRENT_LIST_DIR}/record.cmake")
 set(staged "${CPACK_TEMPORARY_DIRECTORY}")
 set(work "${CPACK_TOPLEVEL_DIRECTORY}")
 get_filename_component(name "${staged}" NAME)
@@ -128,8 +129,8 @@ endforeach()
 
 # A dynamic executable depends on the packages of the shared libraries it was linked with.
 set(depends "")
-file(STRINGS "${tp_record}" shared REGEX "^shared[|]")
-if(shared)
+record_read("${tp_record}" record)
+if(record_shared)
     file(WRITE "${work}/deb/debian/control" "") # dpkg-shlibdeps reads it, empty as CPack's
     tp_run("${tp_shlibdeps}" --ignore-missing-info -O "root/usr/${tp_program}"
         WORKING_DIRECTORY "${work}/deb" OUTPUT_FILE "${work}/deb/substvars")
