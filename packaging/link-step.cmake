@@ -2,15 +2,15 @@
 #
 # Records what the linker took into <target> beyond its own objects, read from the linker's
 # map after each link, so that the packages name every component that the image carries, with
-# the package that owns it and its version. packaging/link-record.cmake writes the record;
-# packaging/record.cmake holds its format and is the only code that reads it.
+# the package that owns it and its version. link-record.cmake, beside this file, writes the
+# record; record.cmake holds its format and is the only code that reads it.
 #
 # Sets the target properties TEST_PLACEHOLDER_LINK_RECORD and TEST_PLACEHOLDER_LINK_MAP to the
 # files' paths, each a generator expression. Only GNU-style linkers on ELF and PE write a map
 # that is read here; elsewhere the record, written by the same step, says it was not made, and
 # there is no map.
 include_guard(GLOBAL)
-include("${CMAKE_CURRENT_LIST_DIR}/flag-style.cmake")
+include("${CMAKE_CURRENT_LIST_DIR}/../cmake/flag-style.cmake")
 
 function(test_placeholder_link_record target)
     test_placeholder_flag_style(flag_style)
@@ -30,6 +30,6 @@ function(test_placeholder_link_record target)
         COMMAND "${CMAKE_COMMAND}" "-DMAP=${map}" "-DRECORD=${record}"
                 "-DOWN=${PROJECT_BINARY_DIR}"
                 "-DTOOLCHAIN=${CMAKE_CXX_COMPILER_ID} ${CMAKE_CXX_COMPILER_VERSION}"
-                -P "${CMAKE_CURRENT_FUNCTION_LIST_DIR}/../packaging/link-record.cmake"
+                -P "${CMAKE_CURRENT_FUNCTION_LIST_DIR}/link-record.cmake"
         VERBATIM)
 endfunction()
