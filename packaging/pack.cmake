@@ -108,9 +108,10 @@ string(CONFIGURE "${changelog}" changelog @ONLY)
 tp_write("${work}/deb/changelog" "${changelog}")
 tp_run("${tp_gzip}" -9nc "${work}/deb/changelog" OUTPUT_FILE "${doc}/changelog.gz")
 
-# md5sums, and Installed-Size as dpkg-gencontrol counts it: each file's size in KiB rounded up,
-# and 1 for each directory. (CPack adds the directories' sizes on disk, which differ from one
-# file system to another.)
+# md5sums, and Installed-Size: each file's size in KiB rounded up, and 1 for each directory
+# under usr/, as dpkg-gencontrol counts them, which would count the package's root and DEBIAN/
+# too (docs/packaging.md says why it is not used). CPack adds the directories' sizes on disk,
+# which differ from one file system to another.
 glob_escape(pattern "${root}")
 file(GLOB_RECURSE entries LIST_DIRECTORIES true RELATIVE "${root}" "${pattern}/usr/*")
 list(APPEND entries usr)
