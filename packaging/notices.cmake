@@ -13,7 +13,7 @@ include("${CMAKE_CURRENT_LIST_DIR}/deb822.cmake") # tp_deb822_fold
 include("${CMAKE_CURRENT_LIST_DIR}/write.cmake") # tp_write
 
 function(tp_notices generator tree settings record_file built_using_out)
-include("${settings}")
+    include("${settings}")
     record_read("${record_file}" record)
     file(READ "${tp_source}/LICENSE" license)
 
