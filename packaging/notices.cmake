@@ -9,7 +9,7 @@
 include_guard(GLOBAL)
 include("${CMAKE_CURRENT_LIST_DIR}/record.cmake")
 include("${CMAKE_CURRENT_LIST_DIR}/licences.cmake") # tp_licence
-include("${CMAKE_CURRENT_LIST_DIR}/deb822.cmake") # tp_deb822_fold
+include("${CMAKE_CURRENT_LIST_DIR}/copyright.cmake") # tp_deb_copyright
 include("${CMAKE_CURRENT_LIST_DIR}/write.cmake") # tp_write
 
 function(tp_notices generator tree settings record_file built_using_out)
@@ -145,40 +145,7 @@ function(tp_notices generator tree settings record_file built_using_out)
     if(generator STREQUAL "DEB")
         set(doc "${tree}/usr/share/doc/${tp_deb_name}")
         tp_write("${doc}/NOTICES" "${notices}")
-        # Debian's machine-readable format: the texts of the GPL family stay in common-licenses.
-        string(REGEX MATCH "^[^\n]*" holder "${license}")
-        string(REGEX REPLACE "^Copyright (\\(c\\) )?" "" holder "${holder}")
-        tp_deb822_fold(body "${license}")
-        list(JOIN dep5_licences " and " all)
-        string(CONCAT copyright
-            "Format: https://www.debian.org/doc/packaging-manuals/copyright-format/1.0/\n"
-            "Upstream-Name: ${tp_name}\n\nFiles: *\nCopyright: ${holder}\nLicense: 0BSD\n")
-        if(comment)
-            string(APPEND copyright "\nFiles: usr/bin/${tp_name}\nCopyright: ${holder}\n"
-                " and the holders that NOTICES, beside this file, names for each linked component\n"
-                "License: ${all}\nComment: Linked in statically:${comment}\n")
-        endif()
-        string(APPEND copyright "\nLicense: 0BSD${body}\n")
-        # Each other licence's paragraph as packaging/licence-texts.txt words it. The texts hold
-        # semicolons, so they are cut out of the file as strings, never as CMake lists.
-        file(READ "${CMAKE_CURRENT_FUNCTION_LIST_DIR}/licence-texts.txt" paragraphs)
-        foreach(name IN LISTS dep5_licences)
-            string(FIND "${paragraphs}" "\nLicense: ${name}\n" at)
-            if(name STREQUAL "0BSD")
-                continue()
-            elseif(at EQUAL -1)
-                message(WARNING "packaging/licence-texts.txt has no text for ${name}")
-                string(APPEND copyright "\nLicense: ${name}\n Its text was not recorded here: see "
-                    "the notices of the components under it, in NOTICES beside this file.\n")
-                continue()
-            endif()
-            math(EXPR at "${at} + 1")
-            string(SUBSTRING "${paragraphs}" ${at} -1 text)
-            string(FIND "${text}" "\n\n" end)
-            string(SUBSTRING "${text}" 0 ${end} text)
-            string(STRIP "${text}" text)
-            string(APPEND copyright "\n${text}\n")
-        endforeach()
+        tp_deb_copyright(copyright "${tp_name}" "${license}" "${dep5_licences}" "${comment}")
         tp_write("${doc}/copyright" "${copyright}")
         # lintian takes a static PIE, an ELF shared object with no NEEDED entries, for a shared
         # library that lacks them; a dynamic executable has them, and the override would go unused.
