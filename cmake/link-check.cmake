@@ -8,19 +8,36 @@
 # the key is a hash of the compiler (its path, version, target and sysroot), the emulator and
 # all those flags: a folder reconfigured with another compiler, linker or flags checks again,
 # as a new folder would.
+#
+# test_placeholder_config_variables(<variable> <name>...) sets <variable> to <name>_<CONFIG> for
+# each configuration the build makes and each <name>, as CMAKE_CXX_FLAGS_RELEASE: the flags
+# that a check, or a build that a test makes, must see too.
 include_guard(GLOBAL)
 include(CheckCXXSourceCompiles)
 include(CheckCXXSourceRuns)
+
+function(test_placeholder_config_variables variable)
+    set(names)
+    foreach(config IN LISTS CMAKE_CONFIGURATION_TYPES CMAKE_BUILD_TYPE)
+        string(TOUPPER "${config}" config)
+        foreach(name IN LISTS ARGN)
+            list(APPEND names ${name}_${config})
+        endforeach()
+    endforeach()
+    set(${variable} ${names} PARENT_SCOPE)
+endfunction()
 
 function(test_placeholder_check_link variable name source)
     cmake_parse_arguments(PARSE_ARGV 3 check RUN "" "FAIL_REGEX;LINK_OPTIONS")
     set(compile_flags "")
     set(link_flags "")
-    foreach(config IN LISTS CMAKE_CONFIGURATION_TYPES CMAKE_BUILD_TYPE)
-        string(TOUPPER "${config}" config)
-        string(APPEND compile_flags " ${CMAKE_CXX_FLAGS_${config}}")
-        string(APPEND link_flags
-            " ${CMAKE_CXX_FLAGS_${config}} ${CMAKE_EXE_LINKER_FLAGS_${config}}")
+    test_placeholder_config_variables(compile CMAKE_CXX_FLAGS)
+    foreach(name IN LISTS compile)
+        string(APPEND compile_flags " ${${name}}")
+    endforeach()
+    test_placeholder_config_variables(link CMAKE_CXX_FLAGS CMAKE_EXE_LINKER_FLAGS)
+    foreach(name IN LISTS link)
+        string(APPEND link_flags " ${${name}}")
     endforeach()
     set(inputs "${CMAKE_CXX_COMPILER}" "${CMAKE_CXX_COMPILER_VERSION}"
         "${CMAKE_CXX_COMPILER_TARGET}" "${CMAKE_SYSROOT}" "${CMAKE_CROSSCOMPILING_EMULATOR}"

@@ -1,22 +1,63 @@
 # Run by CPack's External generator (CPACK_EXTERNAL_PACKAGE_SCRIPT) once it has staged the
-# install tree: runs the script that makes the packages (tp_script: pack.cmake, or source.cmake
-# for the source package) as a cmake -P process of its own, given CPack's variables and ours.
-# There every error stops it, where CPack would carry on after a failed command and pack what
-# it left; and nothing it sets reaches CPack or another generator.
+# install tree. Reads CPack's CPACK_TEMPORARY_DIRECTORY (the staged tree),
+# CPACK_TOPLEVEL_DIRECTORY (a folder to work in), CPACK_PACKAGE_DIRECTORY (where the packages
+# go), CPACK_BUILD_CONFIG (cpack -C), CPACK_INSTALLED_DIRECTORIES (set for the source package
+# only), TEST_PLACEHOLDER_PACKAGES (cpack -D) and CPACK_TEST_PLACEHOLDER_SETTINGS, the
+# settings file, of which it reads tp_source, tp_git, tp_build_type, tp_record and
+# tp_packages. It runs pack.cmake, or source.cmake, as a cmake -P process of its own: there
+# every error stops it, where CPack would carry on after a failed command and pack what it
+# left; and nothing it sets reaches CPack or another generator.
 cmake_policy(VERSION 3.25...4.3) # the policies of this project, not CPack's defaults
-get_cmake_property(names VARIABLES)
-set(variables "")
-foreach(name IN LISTS names)
-    if(name MATCHES "^(CPACK_|tp_|TEST_PLACEHOLDER_)")
-        string(APPEND variables "set(${name} [==[${${name}}]==])\n")
+set(settings "${CPACK_TEST_PLACEHOLDER_SETTINGS}")
+include("${settings}")
+include("${CMAKE_CURRENT_LIST_DIR}/publish.cmake") # tp_tools_env
+include("${CMAKE_CURRENT_LIST_DIR}/time.cmake") # tp_package_time
+
+# In the tools' environment, where string(TIMESTAMP) takes SOURCE_DATE_EPOCH's time too.
+tp_package_time(epoch "${tp_source}" "${tp_git}")
+tp_tools_env(env "${epoch}")
+if(CPACK_INSTALLED_DIRECTORIES)
+    execute_process(COMMAND ${env} "${CMAKE_COMMAND}" "-DSETTINGS=${settings}"
+        "-DOUT=${CPACK_PACKAGE_DIRECTORY}" -P "${CMAKE_CURRENT_LIST_DIR}/source.cmake"
+        RESULT_VARIABLE status)
+    if(NOT status EQUAL 0)
+        message(FATAL_ERROR "No package made (${status})")
+    endif()
+    return()
+endif()
+
+# The configuration is the one CPack installs: -C's, else the build type, else Release, as
+# cmake_install.cmake takes it.
+set(config "${CPACK_BUILD_CONFIG}")
+if(NOT config)
+    set(config "${tp_build_type}")
+endif()
+if(NOT config)
+    set(config Release)
+endif()
+if(NOT config STREQUAL "Release")
+    message(WARNING "Packing the ${config} build: the packages are meant to be made from the "
+                    "Release build (cmake --workflow --preset release)")
+endif()
+string(REPLACE "$<CONFIG>" "${config}" record "${tp_record}")
+if(NOT EXISTS "${record}")
+    message(FATAL_ERROR "${record} is missing: build the ${config} configuration first")
+endif()
+
+set(packages "${tp_packages}")
+if(DEFINED TEST_PLACEHOLDER_PACKAGES)
+    set(packages "${TEST_PLACEHOLDER_PACKAGES}")
+endif()
+foreach(kind IN LISTS packages)
+    if(NOT kind IN_LIST tp_packages)
+        message(FATAL_ERROR "No ${kind} package is made for this target: only ${tp_packages}")
     endif()
 endforeach()
-include("${CMAKE_CURRENT_LIST_DIR}/publish.cmake")
-set(file "${CPACK_TOPLEVEL_DIRECTORY}/variables.cmake")
-tp_write("${file}" "${variables}")
-# In the tools' environment too, where string(TIMESTAMP) takes SOURCE_DATE_EPOCH's time.
-execute_process(COMMAND ${tp_env} "${CMAKE_COMMAND}" "-Dtp_variables=${file}" -P "${tp_script}"
-    RESULT_VARIABLE status)
+string(REPLACE ";" "," packages "${packages}")
+execute_process(COMMAND ${env} "${CMAKE_COMMAND}" "-DSETTINGS=${settings}"
+    "-DSTAGED=${CPACK_TEMPORARY_DIRECTORY}" "-DWORK=${CPACK_TOPLEVEL_DIRECTORY}"
+    "-DOUT=${CPACK_PACKAGE_DIRECTORY}" "-DRECORD=${record}" "-DPACKAGES=${packages}"
+    -P "${CMAKE_CURRENT_LIST_DIR}/pack.cmake" RESULT_VARIABLE status)
 if(NOT status EQUAL 0)
     message(FATAL_ERROR "No package made (${status})")
 endif()

@@ -1,16 +1,20 @@
-# cmake -DMAP=linker.map -DRECORD=out.txt -DOWN=build-dir -DTOOLCHAIN="GNU 12.2.0" -P link-record.cmake
+# cmake [-DMAP=linker.map] -DRECORD=out.txt -DOWN=build-dir -DTOOLCHAIN="GNU 12.2.0" -P link-record.cmake
 #
-# Writes one line for each file that a GNU linker map shows was linked in: every archive that
-# gave a member, every object, every shared library, but not the program's own (under OWN):
-#   static|shared | real path | package | version | architecture | source | source version | SHA-256
-# The package fields come from dpkg. Where no package database answers they are empty, and
-# the first line, toolchain|..., gives the compiler's own version instead. A record that could
-# not be made is one line, none|<why>. packaging/record.cmake reads it.
+# Writes the link record (its format: record.cmake) from a GNU linker map: a line for each file
+# that the map shows was linked in, every archive that gave a member, every object, every
+# shared library, but not the program's own (under OWN), with the package that dpkg says owns
+# it. Without a MAP, as for a linker that writes none, the record says it was not made.
 cmake_policy(VERSION 3.25...4.3) # the project's policies, not the old ones a bare script gets
 include("${CMAKE_CURRENT_LIST_DIR}/write.cmake") # tp_write
-if(NOT EXISTS "${MAP}")
+include("${CMAKE_CURRENT_LIST_DIR}/record.cmake")
+if(NOT MAP)
+    record_none(record "this linker writes no map of the archive members it takes")
+    tp_write("${RECORD}" "${record}")
+    return()
+elseif(NOT EXISTS "${MAP}")
     # A linker that takes no "%" in -Map (lld, GNU ld before 2.37) writes none beside the file.
-    tp_write("${RECORD}" "none|the linker wrote no map beside the executable\n")
+    record_none(record "the linker wrote no map beside the executable")
+    tp_write("${RECORD}" "${record}")
     return()
 endif()
 # Only the lines that name a file, by an absolute path (a drive's too): the program's own
@@ -44,7 +48,8 @@ list(TRANSFORM queries REPLACE "^/usr/" "/" OUTPUT_VARIABLE merged)
 list(APPEND queries ${merged})
 list(REMOVE_DUPLICATES queries)
 find_program(DPKG dpkg)
-if(DPKG AND paths)
+find_program(DPKG_QUERY dpkg-query)
+if(DPKG AND DPKG_QUERY AND paths)
     execute_process(COMMAND "${DPKG}" -S ${queries} OUTPUT_VARIABLE owners ERROR_QUIET)
     string(REPLACE "\n" ";" owners "${owners}")
     foreach(line IN LISTS owners)
@@ -54,27 +59,29 @@ if(DPKG AND paths)
     endforeach()
 endif()
 
-set(record "toolchain|${TOOLCHAIN}\n")
+record_toolchain(record "${TOOLCHAIN}")
 foreach(path IN LISTS paths)
     set(kind static)
     if(path MATCHES "[.]so([.][0-9.]+)?$")
         set(kind shared)
     endif()
-    set(fields "||||")
+    set(fields ";;;;")
     string(REGEX REPLACE "^/usr/" "/" merged "${path}")
     if(NOT DEFINED "owner_${path}" AND DEFINED "owner_${merged}")
         set("owner_${path}" "${owner_${merged}}")
     endif()
     if(DEFINED "owner_${path}")
-        execute_process(COMMAND dpkg-query -W
-            "-f=\${Package}|\${Version}|\${Architecture}|\${source:Package}|\${source:Version}"
+        execute_process(COMMAND "${DPKG_QUERY}" -W
+            "-f=\${Package}\n\${Version}\n\${Architecture}\n\${source:Package}\n\${source:Version}"
             "${owner_${path}}" OUTPUT_VARIABLE fields RESULT_VARIABLE status)
+        string(REPLACE "\n" ";" fields "${fields}")
         if(NOT status EQUAL 0) # known to dpkg -S, yet not to dpkg-query: no package fields
-            set(fields "||||")
+            set(fields ";;;;")
         endif()
     endif()
     file(SHA256 "${path}" sha256)
-    string(APPEND record "${kind}|${path}|${fields}|${sha256}\n")
+    record_line(line ${kind} "${path}" "${fields}" ${sha256})
+    string(APPEND record "${line}")
 endforeach()
 # Whole or not at all: the packages read it.
 tp_write("${RECORD}.tmp" "${record}")

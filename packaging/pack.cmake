@@ -1,7 +1,16 @@
-# Makes the packages from the install tree that CPack staged (run by external.cmake, with
-# CPack's variables and cpack-config.cmake's in tp_variables), each by the tool made for it, so
-# that its bytes do not depend on who packs it, where, or under which umask: directories 0755,
-# files 0644 or 0755, every time the commit's; GNU tar sorting by name with root as owner and
+# cmake -D SETTINGS=file -D STAGED=dir -D WORK=dir -D OUT=dir -D RECORD=file
+#       -D PACKAGES=kind,... -P pack.cmake        (run by external.cmake)
+#   STAGED    the install tree that CPack staged      WORK  a folder to work in
+#   OUT       where the packages go                   RECORD  the link record
+#   PACKAGES  which of the settings' tp_packages to make
+# Of the settings file it reads tp_program, tp_strip, tp_tar, tp_gnu_tar, tp_gzip, tp_zip,
+# tp_archive, tp_deb_file, tp_deb_name, tp_deb_arch, tp_deb_section, tp_version, tp_summary,
+# tp_description, tp_maintainer, tp_dpkg_deb and tp_shlibdeps; the packages' time is
+# SOURCE_DATE_EPOCH's, in the environment.
+#
+# Makes the packages from the install tree, each by the tool made for it, so that its bytes do
+# not depend on who packs it, where, or under which umask: directories 0755, files 0644 or
+# 0755, every time SOURCE_DATE_EPOCH's; GNU tar sorting by name with root as owner and
 # gzip -9n for the .tar.gz, Info-ZIP's zip -X (no uid/gid) from a sorted list for the .zip,
 # dpkg-deb --root-owner-group for the .deb, whose control file is written here. Each package
 # is made under a hidden name, checked whole and only then named (publish.cmake).
@@ -9,13 +18,16 @@
 # the minimum CMake reaches 4.4 (archive uid/gid from 4.3, sorted members from 4.4), CPack's own
 # TGZ and ZIP generators can make the archives: delete their branches below then.
 cmake_policy(VERSION 3.25...4.3) # the policies of this project, not CPack's defaults
-include("${tp_variables}")
+include("${SETTINGS}")
 include("${CMAKE_CURRENT_LIST_DIR}/publish.cmake")
-set(staged "${CPACK_TEMPORARY_DIRECTORY}")
-set(work "${CPACK_TOPLEVEL_DIRECTORY}")
+include("${CMAKE_CURRENT_LIST_DIR}/record.cmake")
+include("${CMAKE_CURRENT_LIST_DIR}/notices.cmake") # tp_notices
+include("${CMAKE_CURRENT_LIST_DIR}/deb822.cmake") # tp_deb822_fold
+set(staged "${STAGED}")
+set(work "${WORK}")
 get_filename_component(name "${staged}" NAME)
-string(TIMESTAMP stamp "%Y%m%d%H%M.%S" UTC) # SOURCE_DATE_EPOCH's: see cpack-config.cmake.in
-set(tp_partial)
+set(epoch "$ENV{SOURCE_DATE_EPOCH}")
+string(REPLACE "," ";" packages "${PACKAGES}")
 
 # CPack's own strip (CPACK_STRIP_FILES) ignores its status: a strip that fails would ship the
 # program unstripped.
@@ -33,30 +45,22 @@ endfunction()
 # normalise(dir): the modes and times that the packages record, whoever packs them.
 function(normalise dir)
     if(NOT CMAKE_HOST_WIN32) # which keeps no POSIX modes for a zip to carry, nor these tools
+        string(TIMESTAMP stamp "%Y%m%d%H%M.%S" UTC) # SOURCE_DATE_EPOCH's
         tp_run(chmod -R u=rwX,go=rX "${dir}")
         tp_run(find "${dir}" -exec touch -h -t "${stamp}" {} +)
     endif()
 endfunction()
 
-# notices(generator tree): packaging/notices.cmake, as for CPack's generator of that kind;
-# sets built_using.
-function(notices generator tree)
-    set(CPACK_GENERATOR ${generator})
-    set(CPACK_TEMPORARY_DIRECTORY "${tree}")
-    include("${CMAKE_CURRENT_FUNCTION_LIST_DIR}/notices.cmake")
-    set(built_using "${built_using}" PARENT_SCOPE)
-endfunction()
-
 # The .deb's tree: the install tree under /usr, before the archive's notices join it.
 set(root "${work}/deb/root")
-if("deb" IN_LIST TEST_PLACEHOLDER_PACKAGES)
+if("deb" IN_LIST packages)
     file(REMOVE_RECURSE "${work}/deb")
     file(MAKE_DIRECTORY "${root}/DEBIAN")
     file(COPY "${staged}/" DESTINATION "${root}/usr")
 endif()
 
-if("tar.gz" IN_LIST TEST_PLACEHOLDER_PACKAGES OR "zip" IN_LIST TEST_PLACEHOLDER_PACKAGES)
-    notices(ARCHIVE "${staged}")
+if("tar.gz" IN_LIST packages OR "zip" IN_LIST packages)
+    tp_notices(ARCHIVE "${staged}" "${SETTINGS}" "${RECORD}" built_using)
     normalise("${staged}")
     # Every member, directories too, in byte order, as the archive lists them.
     glob_escape(pattern "${staged}")
@@ -67,15 +71,14 @@ if("tar.gz" IN_LIST TEST_PLACEHOLDER_PACKAGES OR "zip" IN_LIST TEST_PLACEHOLDER_
     tp_write("${work}/members" "${list}\n")
 endif()
 foreach(kind IN ITEMS tar.gz zip)
-    if(NOT kind IN_LIST TEST_PLACEHOLDER_PACKAGES)
+    if(NOT kind IN_LIST packages)
         continue()
     endif()
-    set(final "${CPACK_PACKAGE_DIRECTORY}/${CPACK_PACKAGE_FILE_NAME}.${kind}")
+    set(final "${OUT}/${tp_archive}.${kind}")
     tp_part(part "${final}")
-    list(APPEND tp_partial "${part}")
     if(kind STREQUAL "tar.gz" AND tp_gnu_tar)
         tp_run("${tp_tar}" --sort=name --owner=0 --group=0 --numeric-owner --format=gnu
-            "--mtime=@${tp_epoch}" -cf - "${name}" | "${tp_gzip}" -9n
+            "--mtime=@${epoch}" -cf - "${name}" | "${tp_gzip}" -9n
             WORKING_DIRECTORY "${work}" OUTPUT_FILE "${part}")
     elseif(kind STREQUAL "zip" AND tp_zip)
         tp_run("${tp_zip}" -X -q -@ "${part}" INPUT_FILE "${work}/members"
@@ -89,26 +92,26 @@ foreach(kind IN ITEMS tar.gz zip)
         endif()
         tp_run("${CMAKE_COMMAND}" -E tar ${how} "${part}" "${name}" WORKING_DIRECTORY "${work}")
     endif()
-    tp_publish("${part}" "${final}")
-    list(REMOVE_ITEM tp_partial "${part}")
+    tp_publish("${part}" "${final}" "${SETTINGS}" "${RECORD}")
 endforeach()
 
-if(NOT "deb" IN_LIST TEST_PLACEHOLDER_PACKAGES)
+if(NOT "deb" IN_LIST packages)
     return()
 endif()
 # The .deb: the files Debian asks of every package, then its control file with the fields and
 # in the order that CPack's DEB generator writes them, and Built-Using, which it cannot.
-set(doc "${root}/usr/share/doc/${CPACK_DEBIAN_PACKAGE_NAME}")
-notices(DEB "${root}")
+set(doc "${root}/usr/share/doc/${tp_deb_name}")
+tp_notices(DEB "${root}" "${SETTINGS}" "${RECORD}" built_using)
 string(TIMESTAMP date "%a, %d %b %Y %H:%M:%S +0000" UTC) # SOURCE_DATE_EPOCH's
-file(READ "${tp_changelog}" changelog)
+file(READ "${CMAKE_CURRENT_LIST_DIR}/changelog.in" changelog)
 string(CONFIGURE "${changelog}" changelog @ONLY)
 tp_write("${work}/deb/changelog" "${changelog}")
 tp_run("${tp_gzip}" -9nc "${work}/deb/changelog" OUTPUT_FILE "${doc}/changelog.gz")
 
-# md5sums, and Installed-Size as dpkg-gencontrol counts it: each file's size in KiB rounded up,
-# and 1 for each directory. (CPack adds the directories' sizes on disk, which differ from one
-# file system to another.)
+# md5sums, and Installed-Size: each file's size in KiB rounded up, and 1 for each directory
+# under usr/, as dpkg-gencontrol counts them, which would count the package's root and DEBIAN/
+# too (docs/packaging.md says why it is not used). CPack adds the directories' sizes on disk,
+# which differ from one file system to another.
 glob_escape(pattern "${root}")
 file(GLOB_RECURSE entries LIST_DIRECTORIES true RELATIVE "${root}" "${pattern}/usr/*")
 list(APPEND entries usr)
@@ -128,8 +131,8 @@ endforeach()
 
 # A dynamic executable depends on the packages of the shared libraries it was linked with.
 set(depends "")
-file(STRINGS "${tp_record}" shared REGEX "^shared[|]")
-if(shared)
+record_read("${RECORD}" record)
+if(record_shared)
     file(WRITE "${work}/deb/debian/control" "") # dpkg-shlibdeps reads it, empty as CPack's
     tp_run("${tp_shlibdeps}" --ignore-missing-info -O "root/usr/${tp_program}"
         WORKING_DIRECTORY "${work}/deb" OUTPUT_FILE "${work}/deb/substvars")
@@ -137,18 +140,17 @@ if(shared)
     string(REGEX REPLACE "^shlibs:Depends=" "" depends "${depends}")
 endif()
 
-string(REGEX REPLACE "\n([^\n])" "\n \\1" description "\n${CPACK_PACKAGE_DESCRIPTION}")
-string(REGEX REPLACE "\n\n" "\n .\n" description "${description}")
-set(control "Architecture: ${CPACK_DEBIAN_PACKAGE_ARCHITECTURE}\n")
+tp_deb822_fold(description "${tp_description}")
+set(control "Architecture: ${tp_deb_arch}\n")
 if(depends)
     string(APPEND control "Depends: ${depends}\n")
 endif()
-string(APPEND control "Description: ${CPACK_PACKAGE_DESCRIPTION_SUMMARY}${description}\n"
-    "Maintainer: ${CPACK_DEBIAN_PACKAGE_MAINTAINER}\n"
-    "Package: ${CPACK_DEBIAN_PACKAGE_NAME}\n"
+string(APPEND control "Description: ${tp_summary}${description}\n"
+    "Maintainer: ${tp_maintainer}\n"
+    "Package: ${tp_deb_name}\n"
     "Priority: optional\n"
-    "Section: ${CPACK_DEBIAN_PACKAGE_SECTION}\n"
-    "Version: ${CPACK_PACKAGE_VERSION}\n"
+    "Section: ${tp_deb_section}\n"
+    "Version: ${tp_version}\n"
     "Installed-Size: ${size}\n")
 if(built_using)
     string(APPEND control "Built-Using: ${built_using}\n")
@@ -157,8 +159,7 @@ tp_write("${root}/DEBIAN/control" "${control}")
 tp_write("${root}/DEBIAN/md5sums" "${md5sums}")
 normalise("${root}") # the tree's root too, which the umask made
 
-set(final "${CPACK_PACKAGE_DIRECTORY}/${CPACK_DEBIAN_FILE_NAME}")
+set(final "${OUT}/${tp_deb_file}")
 tp_part(part "${final}")
-list(APPEND tp_partial "${part}")
 tp_run("${tp_dpkg_deb}" --root-owner-group -Zxz --build "${root}" "${part}" QUIET)
-tp_publish("${part}" "${final}")
+tp_publish("${part}" "${final}" "${SETTINGS}" "${RECORD}")

@@ -1,17 +1,27 @@
 # Helpers of the scripts that make the packages and their SBOMs (external.cmake, pack.cmake,
-# source.cmake, sbom.cmake), which CPack's External generator runs with the variables of
-# cpack-config.cmake.
+# source.cmake, sbom.cmake). Each takes what it needs as arguments, the environment's
+# SOURCE_DATE_EPOCH (external.cmake sets it) and the global property tp_partial that tp_part
+# keeps: the part-made packages that a failure removes.
+include("${CMAKE_CURRENT_LIST_DIR}/write.cmake") # tp_write
+
+# tp_tools_env(out epoch): the command that gives a tool its environment. The tools' own
+# settings from the environment (GZIP, TAR_OPTIONS, ZIPOPT) would change their output; the
+# locale and time zone would change a zip's times and the sort order.
+function(tp_tools_env out epoch)
+    set(${out} "${CMAKE_COMMAND}" -E env --unset=GZIP --unset=TAR_OPTIONS --unset=ZIPOPT
+        --unset=ZIP --unset=UNZIP LC_ALL=C TZ=UTC "SOURCE_DATE_EPOCH=${epoch}" PARENT_SCOPE)
+endfunction()
 
 # tp_run([INPUT_FILE file] [OUTPUT_FILE file] [WORKING_DIRECTORY dir] [QUIET] command...
-# [| command...]): runs a
-# pipe of commands, each in the tools' environment (tp_env), and stops packing unless every one
-# succeeds, removing the part-made packages listed in tp_partial first.
+# [| command...]): runs a pipe of commands, each in the tools' environment, and stops packing
+# unless every one succeeds, removing the part-made packages first.
 function(tp_run)
     cmake_parse_arguments(PARSE_ARGV 0 run "QUIET" "INPUT_FILE;OUTPUT_FILE;WORKING_DIRECTORY" "")
-    set(args COMMAND ${tp_env})
+    tp_tools_env(env "$ENV{SOURCE_DATE_EPOCH}")
+    set(args COMMAND ${env})
     foreach(arg IN LISTS run_UNPARSED_ARGUMENTS)
         if(arg STREQUAL "|")
-            list(APPEND args COMMAND ${tp_env})
+            list(APPEND args COMMAND ${env})
         else()
             list(APPEND args "${arg}")
         endif()
@@ -30,20 +40,32 @@ function(tp_run)
     execute_process(${args} RESULTS_VARIABLE statuses)
     foreach(status IN LISTS statuses)
         if(NOT status STREQUAL "0")
-            file(REMOVE ${tp_partial})
+            get_property(partial GLOBAL PROPERTY tp_partial)
+            file(REMOVE ${partial})
             string(REPLACE ";" " " command "${run_UNPARSED_ARGUMENTS}")
             message(FATAL_ERROR "${command}\nfailed (${statuses}): no package made")
         endif()
     endforeach()
 endfunction()
 
-include("${CMAKE_CURRENT_LIST_DIR}/write.cmake") # tp_write
+# tp_part(out final): the hidden name that FINAL is made under, in the same folder, which it
+# lists as part-made; the old package of that name and its SBOM are removed first, so that no
+# earlier run's is left beside a failed one's.
+function(tp_part out final)
+    get_filename_component(dir "${final}" DIRECTORY)
+    get_filename_component(name "${final}" NAME)
+    file(REMOVE "${final}" "${final}.cdx.json" "${dir}/.part-${name}" "${dir}/.part-${name}.cdx.json")
+    set_property(GLOBAL APPEND PROPERTY tp_partial "${dir}/.part-${name}")
+    set(${out} "${dir}/.part-${name}" PARENT_SCOPE)
+endfunction()
 
-# tp_publish(part final): PART, a package made under a hidden name in its final folder, is
-# read whole by the tool made for it, then takes its final name, then gets its SBOM, written
-# from the final file's bytes. A package that fails its check or gets no SBOM is removed, so a
-# failed run leaves no package but whole ones, each beside the SBOM that matches it.
-function(tp_publish part final)
+# tp_publish(part final settings record): PART, a package made under a hidden name in its
+# final folder, is read whole by the tool made for it, then takes its final name, then gets its
+# SBOM, written from the final file's bytes and RECORD, the link record (empty for the source
+# package). A package that fails its check or gets no SBOM is removed, so a failed run leaves
+# no package but whole ones, each beside the SBOM that matches it.
+function(tp_publish part final settings record)
+    include("${settings}") # tp_dpkg_deb, tp_unzip, tp_gzip
     if(final MATCHES "[.]deb$")
         tp_run(QUIET "${tp_dpkg_deb}" --info "${part}")
         tp_run(QUIET "${tp_dpkg_deb}" --contents "${part}")
@@ -55,27 +77,16 @@ function(tp_publish part final)
         tp_run("${tp_gzip}" -t "${part}")
     endif()
     file(RENAME "${part}" "${final}")
+    get_property(partial GLOBAL PROPERTY tp_partial)
+    list(REMOVE_ITEM partial "${part}")
+    set_property(GLOBAL PROPERTY tp_partial "${partial}")
     # In a process of its own, so that its failure can be answered by removing the package.
-    execute_process(COMMAND "${CMAKE_COMMAND}" "-DCPACK_PACKAGE_FILES=${final}"
-        "-DCPACK_PACKAGE_DIRECTORY=${CPACK_PACKAGE_DIRECTORY}"
-        "-DCPACK_PACKAGE_NAME=${CPACK_PACKAGE_NAME}"
-        "-DCPACK_PACKAGE_VERSION=${CPACK_PACKAGE_VERSION}"
-        "-DCPACK_INSTALLED_DIRECTORIES=${CPACK_INSTALLED_DIRECTORIES}"
-        "-Dtp_record=${tp_record}" "-Dtp_licences=${tp_licences}"
-        -P "${CMAKE_CURRENT_FUNCTION_LIST_DIR}/sbom.cmake" RESULT_VARIABLE status)
+    execute_process(COMMAND "${CMAKE_COMMAND}" "-DSETTINGS=${settings}" "-DPACKAGE=${final}"
+        "-DRECORD=${record}" -P "${CMAKE_CURRENT_FUNCTION_LIST_DIR}/sbom.cmake"
+        RESULT_VARIABLE status)
     if(NOT status EQUAL 0)
         file(REMOVE "${final}" "${final}.cdx.json")
         message(FATAL_ERROR "${final}: removed, its SBOM could not be written (${status})")
     endif()
     message(STATUS "Package: ${final}")
-endfunction()
-
-# tp_part(out final): the hidden name that FINAL is made under, in the same folder; the old
-# package of that name and its SBOM are removed first, so that no earlier run's is left beside
-# a failed one's.
-function(tp_part out final)
-    get_filename_component(dir "${final}" DIRECTORY)
-    get_filename_component(name "${final}" NAME)
-    file(REMOVE "${final}" "${final}.cdx.json" "${dir}/.part-${name}" "${dir}/.part-${name}.cdx.json")
-    set(${out} "${dir}/.part-${name}" PARENT_SCOPE)
 endfunction()

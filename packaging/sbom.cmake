@@ -1,9 +1,13 @@
-# Run for each package once it has its final name (packaging/publish.cmake, in a process of
-# its own, with the variables it reads given by -D): writes <package file>.cdx.json beside it, a
-# CycloneDX 1.6 bill of materials naming the project, the package's SHA-256 and each component
-# of the link record. It holds no time and its serial number follows from the package's bytes,
-# so it repeats as the package does.
+# cmake -D SETTINGS=file -D PACKAGE=file -D RECORD=file -P sbom.cmake    (run by publish.cmake)
+#
+# Run for each package once it has its final name, in a process of its own: writes
+# <package file>.cdx.json beside it, a CycloneDX 1.6 bill of materials naming the project, the
+# package's SHA-256 and each component of the link record RECORD (empty for the source
+# package, which links nothing). It holds no time and its serial number follows from the
+# package's bytes, so it repeats as the package does. Of the settings file it reads tp_name and
+# tp_version.
 cmake_policy(VERSION 3.25...4.3) # the policies of this project, not CPack's defaults
+include("${SETTINGS}")
 # A purl in the form the purl libraries write: the name percent-encoded, the version too but
 # for its colons and plus signs. Of what Debian allows in a name (a-z 0-9 + - .) only + is
 # encoded, and nothing of what it allows in a version (A-Z a-z 0-9 . + ~ - :).
@@ -12,33 +16,32 @@ function(purl out package version arch)
     set(${out} "pkg:deb/debian/${package}@${version}?arch=${arch}" PARENT_SCOPE)
 endfunction()
 include("${CMAKE_CURRENT_LIST_DIR}/record.cmake")
-include("${CMAKE_CURRENT_LIST_DIR}/publish.cmake")
+include("${CMAKE_CURRENT_LIST_DIR}/licences.cmake") # tp_licence
+include("${CMAKE_CURRENT_LIST_DIR}/write.cmake") # tp_write
 
 set(components "[]")
 set(refs)
-if(NOT CPACK_INSTALLED_DIRECTORIES) # the source package links nothing
-    file(STRINGS "${tp_record}" record)
-    foreach(line IN LISTS record)
+if(RECORD)
+    record_read("${RECORD}" record)
+    foreach(line IN LISTS record_lines)
         record_fields("${line}")
-        if(kind STREQUAL "")
-            continue()
-        endif()
         if(package)
             purl(ref "${package}" "${version}" "${arch}")
             set(name "${package}")
         else()
             set(ref "file:${path}")
             set(name "${path}")
-            set(version "${toolchain}")
+            set(version "${record_toolchain}")
         endif()
         if(ref IN_LIST refs)
             continue()
         endif()
         list(APPEND refs "${ref}")
         set(licence "NOASSERTION")
-        file(STRINGS "${tp_licences}" rows REGEX "^${source}[|]")
-        if(source AND rows)
-            string(REPLACE "|" ";" row "${rows}")
+        if(source)
+            tp_licence(row "${source}")
+        endif()
+        if(source AND row)
             list(GET row 1 licence)
         endif()
         set(c "{\"type\": \"library\"}")
@@ -64,27 +67,26 @@ if(NOT CPACK_INSTALLED_DIRECTORIES) # the source package links nothing
     endforeach()
 endif()
 
-foreach(package IN LISTS CPACK_PACKAGE_FILES)
-    file(SHA256 "${package}" sha256)
-    get_filename_component(file_name "${package}" NAME)
-    string(UUID serial NAMESPACE 6ba7b811-9dad-11d1-80b4-00c04fd430c8 NAME "${sha256}" TYPE SHA1)
-    set(main "{\"type\": \"application\"}")
-    set(ref "pkg:generic/${CPACK_PACKAGE_NAME}@${CPACK_PACKAGE_VERSION}")
-    string(JSON main SET "${main}" bom-ref "\"${ref}\"")
-    string(JSON main SET "${main}" name "\"${CPACK_PACKAGE_NAME}\"")
-    string(JSON main SET "${main}" version "\"${CPACK_PACKAGE_VERSION}\"")
-    string(JSON main SET "${main}" licenses "[{\"license\": {\"id\": \"0BSD\"}}]")
-    string(JSON main SET "${main}" purl "\"${ref}\"")
-    string(JSON main SET "${main}" hashes "[{\"alg\": \"SHA-256\", \"content\": \"${sha256}\"}]")
-    string(JSON main SET "${main}" properties
-        "[{\"name\": \"test_placeholder:package\", \"value\": \"${file_name}\"}]")
-    set(bom "{\"bomFormat\": \"CycloneDX\", \"specVersion\": \"1.6\", \"version\": 1}")
-    string(JSON bom SET "${bom}" serialNumber "\"urn:uuid:${serial}\"")
-    string(JSON bom SET "${bom}" metadata "{}")
-    string(JSON bom SET "${bom}" metadata component "${main}")
-    string(JSON bom SET "${bom}" components "${components}")
-    # Under a hidden name until it is whole.
-    set(part "${CPACK_PACKAGE_DIRECTORY}/.part-${file_name}.cdx.json")
-    tp_write("${part}" "${bom}\n")
-    file(RENAME "${part}" "${CPACK_PACKAGE_DIRECTORY}/${file_name}.cdx.json")
-endforeach()
+file(SHA256 "${PACKAGE}" sha256)
+get_filename_component(file_name "${PACKAGE}" NAME)
+get_filename_component(folder "${PACKAGE}" DIRECTORY)
+string(UUID serial NAMESPACE 6ba7b811-9dad-11d1-80b4-00c04fd430c8 NAME "${sha256}" TYPE SHA1)
+set(main "{\"type\": \"application\"}")
+set(ref "pkg:generic/${tp_name}@${tp_version}")
+string(JSON main SET "${main}" bom-ref "\"${ref}\"")
+string(JSON main SET "${main}" name "\"${tp_name}\"")
+string(JSON main SET "${main}" version "\"${tp_version}\"")
+string(JSON main SET "${main}" licenses "[{\"license\": {\"id\": \"0BSD\"}}]")
+string(JSON main SET "${main}" purl "\"${ref}\"")
+string(JSON main SET "${main}" hashes "[{\"alg\": \"SHA-256\", \"content\": \"${sha256}\"}]")
+string(JSON main SET "${main}" properties
+    "[{\"name\": \"test_placeholder:package\", \"value\": \"${file_name}\"}]")
+set(bom "{\"bomFormat\": \"CycloneDX\", \"specVersion\": \"1.6\", \"version\": 1}")
+string(JSON bom SET "${bom}" serialNumber "\"urn:uuid:${serial}\"")
+string(JSON bom SET "${bom}" metadata "{}")
+string(JSON bom SET "${bom}" metadata component "${main}")
+string(JSON bom SET "${bom}" components "${components}")
+# Under a hidden name until it is whole.
+set(part "${folder}/.part-${file_name}.cdx.json")
+tp_write("${part}" "${bom}\n")
+file(RENAME "${part}" "${folder}/${file_name}.cdx.json")

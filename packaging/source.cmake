@@ -1,10 +1,12 @@
-# Makes the source package (run by external.cmake, with CPack's variables and
-# cpack-config.cmake's in tp_variables): Git's archive of the commit checked out, which holds
-# exactly the files Git tracks, root as their owner and the commit's time, in Git's order. It
-# fills in packaging/commit-time (export-subst), so that a build of the unpacked source, with
-# no Git, gives its packages the same time, and so the same bytes, as the checkout's.
+# cmake -D SETTINGS=file -D OUT=dir -P source.cmake    (run by external.cmake)
+#
+# Makes the source package in OUT: Git's archive of the commit checked out, which holds exactly
+# the files Git tracks, root as their owner and the commit's time, in Git's order. It fills in
+# packaging/commit-time (export-subst), so that a build of the unpacked source, with no Git,
+# gives its packages the same time, and so the same bytes, as the checkout's. Of the settings
+# file it reads tp_git, tp_source, tp_source_archive and tp_gzip.
 cmake_policy(VERSION 3.25...4.3) # the policies of this project, not CPack's defaults
-include("${tp_variables}")
+include("${SETTINGS}")
 include("${CMAKE_CURRENT_LIST_DIR}/publish.cmake")
 if(NOT EXISTS "${tp_git}")
     message(FATAL_ERROR "The source package is Git's archive of the commit: it needs Git")
@@ -15,10 +17,9 @@ if(changed)
     message(WARNING "The source package holds the last commit, without the changes to it that "
                     "are not committed:\n${changed}")
 endif()
-set(final "${CPACK_PACKAGE_DIRECTORY}/${CPACK_PACKAGE_FILE_NAME}.tar.gz")
+set(final "${OUT}/${tp_source_archive}.tar.gz")
 tp_part(part "${final}")
-set(tp_partial "${part}")
 # tar.umask: Git's default of 002 would give files group write.
-tp_run("${tp_git}" -c tar.umask=022 archive --format=tar "--prefix=${CPACK_PACKAGE_FILE_NAME}/"
+tp_run("${tp_git}" -c tar.umask=022 archive --format=tar "--prefix=${tp_source_archive}/"
     HEAD | "${tp_gzip}" -9n WORKING_DIRECTORY "${tp_source}" OUTPUT_FILE "${part}")
-tp_publish("${part}" "${final}")
+tp_publish("${part}" "${final}" "${SETTINGS}" "")

@@ -1,4 +1,6 @@
-# script_arguments(<script> <variable>...): for the tests' cmake -P scripts. Stops unless each
+# Helpers of the tests' cmake -P scripts.
+#
+# script_arguments(<script> <variable>...): stops unless each
 # <variable> was given with -D, and sets `options` to the arguments after "--", which each
 # script passes on to a configure.
 function(script_arguments script)
@@ -17,4 +19,33 @@ function(script_arguments script)
         endif()
     endforeach()
     set(options "${options}" PARENT_SCOPE)
+endfunction()
+
+# step(<what> [MAY_FAIL] COMMAND...): runs one step of a script's check, and stops, showing its
+# output, where it fails, unless MAY_FAIL. Sets step_status and step_output (stdout and stderr).
+function(step what)
+    set(command ${ARGN})
+    set(may_fail OFF)
+    list(GET command 0 first)
+    if(first STREQUAL "MAY_FAIL")
+        list(POP_FRONT command)
+        set(may_fail ON)
+    endif()
+    execute_process(COMMAND ${command} RESULT_VARIABLE status
+        OUTPUT_VARIABLE output ERROR_VARIABLE output)
+    if(NOT may_fail AND NOT status EQUAL 0)
+        message("${output}")
+        message(FATAL_ERROR "${what} failed (${status})")
+    endif()
+    set(step_status "${status}" PARENT_SCOPE)
+    set(step_output "${output}" PARENT_SCOPE)
+endfunction()
+
+# files_under(<variable> <dir>): the files under DIR, whatever "[", "*" or "?" its path holds.
+# The tests keep this glob of their own, apart from the packaging's, so that what they check
+# depends on no code of what they check.
+function(files_under variable dir)
+    string(REGEX REPLACE "([][*?])" "[\\1]" pattern "${dir}")
+    file(GLOB_RECURSE files LIST_DIRECTORIES false "${pattern}/*")
+    set(${variable} "${files}" PARENT_SCOPE)
 endfunction()

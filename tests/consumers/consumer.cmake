@@ -16,18 +16,14 @@ include("${CMAKE_CURRENT_LIST_DIR}/../script-arguments.cmake")
 # The options after -- go to the consumer's configure.
 script_arguments(consumer.cmake CONSUMER BUILD GENERATOR CONFIG)
 
-# step NAME COMMAND...: runs one step, keeping its output in step_output.
-macro(step name)
-    execute_process(COMMAND ${ARGN} RESULT_VARIABLE step_status
-        OUTPUT_VARIABLE step_output ERROR_VARIABLE step_output)
-    if(NOT DEFINED REFUSED AND NOT step_status EQUAL 0)
-        message("${step_output}")
-        message(FATAL_ERROR "the consumer's ${name} failed (${step_status})")
-    endif()
-endmacro()
+# A consumer that must be refused fails to configure.
+set(may_fail)
+if(DEFINED REFUSED)
+    set(may_fail MAY_FAIL)
+endif()
 
 if(DEFINED REPOSITORY)
-    step("commit's lookup" "${GIT}" -C "${REPOSITORY}" rev-parse HEAD)
+    step("the consumer's commit's lookup" "${GIT}" -C "${REPOSITORY}" rev-parse HEAD)
     string(STRIP "${step_output}" commit)
     list(APPEND options "-DTEST_PLACEHOLDER_REPOSITORY=${REPOSITORY}"
         "-DTEST_PLACEHOLDER_GIT_TAG=${commit}")
@@ -38,7 +34,8 @@ if(IN_SOURCE)
     file(COPY "${CONSUMER}/" DESTINATION "${BUILD}")
     set(CONSUMER "${BUILD}")
 endif()
-step(configure "${CMAKE_COMMAND}" -S "${CONSUMER}" -B "${BUILD}" -G "${GENERATOR}"
+step("the consumer's configure" ${may_fail}
+    "${CMAKE_COMMAND}" -S "${CONSUMER}" -B "${BUILD}" -G "${GENERATOR}"
     "-DCMAKE_BUILD_TYPE=${CONFIG}" --no-warn-unused-cli ${options})
 if(DEFINED REFUSED)
     message("${step_output}")
@@ -50,12 +47,13 @@ if(DEFINED REFUSED)
     return()
 endif()
 
-step(build "${CMAKE_COMMAND}" --build "${BUILD}" --config "${CONFIG}")
+step("the consumer's build" "${CMAKE_COMMAND}" --build "${BUILD}" --config "${CONFIG}")
 set(memcheck)
 if(MEMCHECK)
     set(memcheck -T memcheck)
 endif()
-step(ctest "${CMAKE_CTEST_COMMAND}" --test-dir "${BUILD}" -C "${CONFIG}" --output-on-failure
+step("the consumer's ctest"
+    "${CMAKE_CTEST_COMMAND}" --test-dir "${BUILD}" -C "${CONFIG}" --output-on-failure
     --no-tests=error ${memcheck})
 message("${step_output}")
 if(NOT step_output MATCHES "tests passed, 0 tests failed out of 1\n")
@@ -66,10 +64,9 @@ if(MEMCHECK AND NOT step_output MATCHES "\nMemory checking results:\n*$")
     message(FATAL_ERROR "the consumer's memcheck found defects, or did not run")
 endif()
 
-step(install "${CMAKE_COMMAND}" --install "${BUILD}" --prefix "${BUILD}/install" --config "${CONFIG}")
-# The folder as a pattern that matches only itself, whatever "[", "*" or "?" its name holds.
-string(REGEX REPLACE "([][*?])" "[\\1]" pattern "${BUILD}/install")
-file(GLOB_RECURSE installed LIST_DIRECTORIES false "${pattern}/*")
+step("the consumer's install"
+    "${CMAKE_COMMAND}" --install "${BUILD}" --prefix "${BUILD}/install" --config "${CONFIG}")
+files_under(installed "${BUILD}/install")
 if(installed)
     string(REPLACE ";" "\n  " installed "${installed}")
     message(FATAL_ERROR "installing the consumer installed test_placeholder's files:\n  ${installed}")

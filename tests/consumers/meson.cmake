@@ -7,21 +7,18 @@
 #              [-D SOURCE=DIR] [-D FOUND=PATH] -P meson.cmake [-- SETUP_OPTION...]
 #   SOURCE  the source tree, which the consumer's copy gets as subprojects/test_placeholder
 #   FOUND   the program that the setup must say find_program found
-# Meson runs this build's CMake, the NINJA given and the compiler CXX. Says "SKIP:" (which the
-# test takes for a skip) where no symbolic link can be made to SOURCE.
+# Meson runs this build's CMake, the NINJA given and the compiler CXX. Where no symbolic link
+# can be made to SOURCE, tests/consumers/CMakeLists.txt skips the test instead.
 cmake_policy(VERSION 3.25...4.3) # the project's policies, not the old ones a bare script gets
 include("${CMAKE_CURRENT_LIST_DIR}/../script-arguments.cmake")
 script_arguments(meson.cmake CONSUMER BUILD MESON NINJA CXX)
 
-# step NAME COMMAND...: runs one step, keeping its output in step_output.
-macro(step name)
-    execute_process(
-        COMMAND "${CMAKE_COMMAND}" -E env "NINJA=${NINJA}" "CXX=${CXX}" "${MESON}" ${ARGN}
-        RESULT_VARIABLE step_status OUTPUT_VARIABLE step_output ERROR_VARIABLE step_output)
+# meson(NAME ARGUMENT...): runs one meson step (step()), with the NINJA and CXX given, and
+# shows its output, which it keeps in step_output.
+macro(meson name)
+    step("the consumer's meson ${name}"
+        "${CMAKE_COMMAND}" -E env "NINJA=${NINJA}" "CXX=${CXX}" "${MESON}" ${ARGN})
     message("${step_output}")
-    if(NOT step_status EQUAL 0)
-        message(FATAL_ERROR "the consumer's meson ${name} failed (${step_status})")
-    endif()
 endmacro()
 
 # A copy, so that the subproject is laid out beside the consumer without touching the tree.
@@ -30,19 +27,14 @@ file(COPY "${CONSUMER}/" DESTINATION "${BUILD}/src")
 if(DEFINED SOURCE)
     # Meson takes a subproject only from subprojects/<name>; a link gives it the tree as it is.
     file(MAKE_DIRECTORY "${BUILD}/src/subprojects")
-    file(CREATE_LINK "${SOURCE}" "${BUILD}/src/subprojects/test_placeholder" SYMBOLIC
-        RESULT status)
-    if(NOT status EQUAL 0)
-        message("SKIP: cannot link subprojects/test_placeholder to ${SOURCE}: ${status}")
-        return()
-    endif()
+    file(CREATE_LINK "${SOURCE}" "${BUILD}/src/subprojects/test_placeholder" SYMBOLIC)
 endif()
 # This build's CMake, not whichever is first on PATH. A Meson string escapes "\" and "'".
 string(REPLACE "\\" "\\\\" cmake "${CMAKE_COMMAND}")
 string(REPLACE "'" "\\'" cmake "${cmake}")
 file(WRITE "${BUILD}/native.ini" "[binaries]\ncmake = '${cmake}'\n")
 
-step(setup setup "${BUILD}/build" "${BUILD}/src" "--native-file=${BUILD}/native.ini" ${options})
+meson(setup setup "${BUILD}/build" "${BUILD}/src" "--native-file=${BUILD}/native.ini" ${options})
 string(FIND "${step_output}" "WARNING" warning)
 if(NOT warning EQUAL -1)
     message(FATAL_ERROR "the consumer's meson setup warned")
@@ -54,7 +46,7 @@ if(DEFINED FOUND)
     endif()
 endif()
 
-step(test test -C "${BUILD}/build")
+meson(test test -C "${BUILD}/build")
 if(NOT step_output MATCHES "\nOk: +1 *\n" OR NOT step_output MATCHES "\nSkipped: +0 *\n")
     message(FATAL_ERROR "the consumer's tests are not its one placeholder test")
 endif()
@@ -65,10 +57,8 @@ if(line EQUAL -1)
     message(FATAL_ERROR "the consumer's test did not write the placeholder's line")
 endif()
 
-step(install install -C "${BUILD}/build" "--destdir=${BUILD}/destdir")
-# The folder as a pattern that matches only itself, whatever "[", "*" or "?" its name holds.
-string(REGEX REPLACE "([][*?])" "[\\1]" pattern "${BUILD}/destdir")
-file(GLOB_RECURSE installed LIST_DIRECTORIES false "${pattern}/*")
+meson(install install -C "${BUILD}/build" "--destdir=${BUILD}/destdir")
+files_under(installed "${BUILD}/destdir")
 if(installed)
     string(REPLACE ";" "\n  " installed "${installed}")
     message(FATAL_ERROR "installing the consumer installed test_placeholder's files:\n  ${installed}")

@@ -20,7 +20,7 @@ for tool in "clang-cl=$clang_cl" "lld-link=$lld_link" "llvm-rc=$llvm_rc"; do
     case $tool in *-NOTFOUND) missing="$missing ${tool%%=*}" ;; esac
 done
 if [ -n "$missing" ]; then
-    echo "SKIP: the cl-style link needs clang-cl, lld-link and llvm-rc; not found:$missing"
+    echo "skipped: the cl-style link needs clang-cl, lld-link and llvm-rc; not found:$missing"
     exit 77
 fi
 

@@ -6,7 +6,7 @@
 # exception's text. Every file it names under /usr/share/common-licenses must exist.
 # usage: copyright.sh PACKAGE.deb
 set -eu
-command -v dpkg-deb >/dev/null || { echo "SKIP: no dpkg-deb to open $1"; exit 77; }
+command -v dpkg-deb >/dev/null || { echo "skipped: no dpkg-deb to open $1"; exit 77; }
 scratch=$(mktemp -d)
 trap 'rm -rf "$scratch"' EXIT
 dpkg-deb -x "$1" "$scratch"

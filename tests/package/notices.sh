@@ -9,7 +9,7 @@
 # usage: notices.sh LINKER-MAP PACKAGE-FILE    (.deb, .tar.gz or .zip, with its .cdx.json beside)
 set -eu
 map=$1 package=$2
-command -v dpkg-query >/dev/null || { echo "SKIP: no dpkg-query to name the linked packages"; exit 77; }
+command -v dpkg-query >/dev/null || { echo "skipped: no dpkg-query to name the linked packages"; exit 77; }
 scratch=$(mktemp -d)
 trap 'rm -rf "$scratch"' EXIT
 
@@ -22,7 +22,7 @@ case $package in
     ;;
 *.tar.gz) tar -xzf "$package" -C "$scratch" && notices=$(echo "$scratch"/*/NOTICES) copyright= ;;
 *.zip)
-    command -v unzip >/dev/null || { echo "SKIP: no unzip to open $package"; exit 77; }
+    command -v unzip >/dev/null || { echo "skipped: no unzip to open $package"; exit 77; }
     unzip -q -d "$scratch" "$package" && notices=$(echo "$scratch"/*/NOTICES) copyright=
     ;;
 *) echo "not a package: $package" >&2 && exit 2 ;;

@@ -6,41 +6,18 @@
 #              -D GIT=PATH -D CPACK=PATH -P odd-folder.cmake [-- CONFIGURE_OPTION...]
 #   BUILD      this build's folder; the odd folder is made inside it
 #   PACKAGES   the names of the package files, separated by commas
-#   GIT        lists the files of the source, which are copied as they are, committed or not
-# Says "SKIP:" (which the test takes for a skip) where SOURCE is not a Git checkout of its own.
+#   GIT        lists the files of the source, a Git checkout of its own, which are copied as
+#              they are, committed or not
 cmake_policy(VERSION 3.25...4.3) # the project's policies, not the old ones a bare script gets
 include("${CMAKE_CURRENT_LIST_DIR}/../script-arguments.cmake")
+include("${CMAKE_CURRENT_LIST_DIR}/../../packaging/time.cmake")
 script_arguments(odd-folder.cmake SOURCE BUILD GENERATOR CONFIG PACKAGES GIT CPACK)
 
-# step(NAME COMMAND...): runs one step in the packages' time, and stops at its failure.
-function(step name)
-    execute_process(COMMAND "${CMAKE_COMMAND}" -E env "SOURCE_DATE_EPOCH=${epoch}" ${ARGN}
-        RESULT_VARIABLE status OUTPUT_VARIABLE output ERROR_VARIABLE output)
-    if(NOT status EQUAL 0)
-        message("${output}")
-        message(FATAL_ERROR "the odd folder's ${name} failed (${status})")
-    endif()
-endfunction()
-
-# A source package unpacked inside another checkout is not that checkout's.
-execute_process(COMMAND "${GIT}" -C "${SOURCE}" rev-parse --show-toplevel
-    OUTPUT_VARIABLE top OUTPUT_STRIP_TRAILING_WHITESPACE ERROR_QUIET)
-if(top)
-    file(REAL_PATH "${top}" top)
-endif()
-file(REAL_PATH "${SOURCE}" source)
-if(NOT top STREQUAL source)
-    message("SKIP: ${SOURCE} is not a Git checkout, whose files could be listed")
-    return()
-endif()
 execute_process(COMMAND "${GIT}" -C "${SOURCE}" -c core.quotePath=false ls-files
     OUTPUT_VARIABLE files COMMAND_ERROR_IS_FATAL ANY)
-# The time this build's packages took: SOURCE_DATE_EPOCH's, else the last commit's.
-set(epoch "$ENV{SOURCE_DATE_EPOCH}")
-if(epoch STREQUAL "")
-    execute_process(COMMAND "${GIT}" -C "${SOURCE}" log -1 --format=%ct
-        OUTPUT_VARIABLE epoch OUTPUT_STRIP_TRAILING_WHITESPACE COMMAND_ERROR_IS_FATAL ANY)
-endif()
+# The time this build's packages take, which the copy, not a checkout, could not tell.
+tp_package_time(epoch "${SOURCE}" "${GIT}")
+set(env "${CMAKE_COMMAND}" -E env "SOURCE_DATE_EPOCH=${epoch}")
 
 set(odd "${BUILD}/odd folder/é $x #1 'q' &(!)~%@+=,[x]")
 file(REMOVE_RECURSE "${BUILD}/odd folder")
@@ -52,12 +29,15 @@ foreach(file IN LISTS files)
     endif()
 endforeach()
 
-step(configure "${CMAKE_COMMAND}" -S "${odd}/src" -B "${odd}/build" -G "${GENERATOR}"
-    "-DCMAKE_BUILD_TYPE=${CONFIG}" -DBUILD_TESTING=OFF --no-warn-unused-cli ${options})
-step(build "${CMAKE_COMMAND}" --build "${odd}/build" --config "${CONFIG}")
-step(packaging "${CPACK}" -C "${CONFIG}" WORKING_DIRECTORY "${odd}/build")
+step("the odd folder's configure" ${env} "${CMAKE_COMMAND}" -S "${odd}/src" -B "${odd}/build"
+    -G "${GENERATOR}" "-DCMAKE_BUILD_TYPE=${CONFIG}" -DBUILD_TESTING=OFF --no-warn-unused-cli
+    ${options})
+step("the odd folder's build" ${env} "${CMAKE_COMMAND}" --build "${odd}/build" --config "${CONFIG}")
+step("the odd folder's packaging" ${env} "${CPACK}" -C "${CONFIG}"
+    --config "${odd}/build/CPackConfig.cmake" -B "${odd}/build")
 set(plain "${BUILD}/odd folder/plain")
-step("build's packaging" "${CPACK}" -C "${CONFIG}" -B "${plain}" WORKING_DIRECTORY "${BUILD}")
+step("this build's packaging" ${env} "${CPACK}" -C "${CONFIG}"
+    --config "${BUILD}/CPackConfig.cmake" -B "${plain}")
 
 set(differ "")
 string(REPLACE "," ";" PACKAGES "${PACKAGES}")

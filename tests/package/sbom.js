@@ -11,7 +11,7 @@ try {
   packageurl = require('packageurl-js')
 } catch (error) {
   if (error.code !== 'MODULE_NOT_FOUND') throw error
-  console.log(`SKIP: ${error.message.split('\n')[0]}; install @cyclonedx/cyclonedx-library, ` +
+  console.log(`skipped: ${error.message.split('\n')[0]}; install @cyclonedx/cyclonedx-library, ` +
     'its schema validators and packageurl-js, and name their node_modules in NODE_PATH')
   process.exit(77)
 }

@@ -2,19 +2,21 @@
 #
 # Records what the linker took into <target> beyond its own objects, read from the linker's
 # map after each link, so that the packages name every component that the image carries, with
-# the package that owns it and its version. packaging/link-record.cmake writes the record and
-# documents its format; packaging/record.cmake is its one reader.
+# the package that owns it and its version. link-record.cmake, beside this file, writes the
+# record; record.cmake holds its format and is the only code that reads it.
 #
 # Sets the target properties TEST_PLACEHOLDER_LINK_RECORD and TEST_PLACEHOLDER_LINK_MAP to the
 # files' paths, each a generator expression. Only GNU-style linkers on ELF and PE write a map
-# that is read here; elsewhere the record says it was not made, and there is no map.
+# that is read here; elsewhere the record, written by the same step, says it was not made, and
+# there is no map.
 include_guard(GLOBAL)
-include("${CMAKE_CURRENT_LIST_DIR}/flag-style.cmake")
+include("${CMAKE_CURRENT_LIST_DIR}/../cmake/flag-style.cmake")
 
 function(test_placeholder_link_record target)
     test_placeholder_flag_style(flag_style)
     set(record "${PROJECT_BINARY_DIR}/link-record-$<CONFIG>.txt")
     set_target_properties(${target} PROPERTIES TEST_PLACEHOLDER_LINK_RECORD "${record}")
+    set(map "")
     if(flag_style STREQUAL "GNU" AND NOT APPLE)
         # GNU ld (2.37 and later) puts the map beside the file it links when given "%", so the
         # link line holds no path: CMake writes link options into Make's and Ninja's files
@@ -22,14 +24,12 @@ function(test_placeholder_link_record target)
         set(map "$<TARGET_FILE:${target}>.map")
         set_target_properties(${target} PROPERTIES TEST_PLACEHOLDER_LINK_MAP "${map}")
         target_link_options(${target} PRIVATE "LINKER:-Map=%.map")
-        add_custom_command(TARGET ${target} POST_BUILD
-            COMMAND "${CMAKE_COMMAND}" "-DMAP=${map}" "-DRECORD=${record}"
-                    "-DOWN=${PROJECT_BINARY_DIR}"
-                    "-DTOOLCHAIN=${CMAKE_CXX_COMPILER_ID} ${CMAKE_CXX_COMPILER_VERSION}"
-                    -P "${CMAKE_CURRENT_FUNCTION_LIST_DIR}/../packaging/link-record.cmake"
-            VERBATIM)
-    else()
-        file(GENERATE OUTPUT "${record}" CONTENT
-            "none|this linker writes no map of the archive members it takes\n")
     endif()
+    # Without a map, the record says that none was made.
+    add_custom_command(TARGET ${target} POST_BUILD
+        COMMAND "${CMAKE_COMMAND}" "-DMAP=${map}" "-DRECORD=${record}"
+                "-DOWN=${PROJECT_BINARY_DIR}"
+                "-DTOOLCHAIN=${CMAKE_CXX_COMPILER_ID} ${CMAKE_CXX_COMPILER_VERSION}"
+                -P "${CMAKE_CURRENT_FUNCTION_LIST_DIR}/link-record.cmake"
+        VERBATIM)
 endfunction()

@@ -1,0 +1,26 @@
+# tp_package_time(out source git): the time that every file in the packages takes, so that one
+# commit always gives the same bytes: SOURCE_DATE_EPOCH's when it is set, else the commit's,
+# which Git fills in to SOURCE's packaging/commit-time when it makes the source package
+# (export-subst) and tells in a checkout, else the current time, with a warning. GIT is Git's
+# path, or empty.
+function(tp_package_time out source git)
+    set(epoch "$ENV{SOURCE_DATE_EPOCH}")
+    if(epoch STREQUAL "")
+        file(READ "${source}/packaging/commit-time" epoch)
+        string(STRIP "${epoch}" epoch)
+    endif()
+    if(NOT epoch MATCHES "^[0-9]+$") # a checkout's copy holds Git's placeholder
+        set(error "Git was not found")
+        if(EXISTS "${git}")
+            execute_process(COMMAND "${git}" log -1 --format=%ct
+                WORKING_DIRECTORY "${source}" RESULT_VARIABLE status
+                OUTPUT_VARIABLE epoch OUTPUT_STRIP_TRAILING_WHITESPACE ERROR_VARIABLE error)
+        endif()
+        if(NOT status EQUAL 0 OR NOT epoch MATCHES "^[0-9]+$")
+            message(WARNING "The packages take the current time, not the last commit's (set "
+                            "SOURCE_DATE_EPOCH to give one):\n${error}")
+            string(TIMESTAMP epoch "%s" UTC)
+        endif()
+    endif()
+    set(${out} "${epoch}" PARENT_SCOPE)
+endfunction()
