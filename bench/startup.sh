@@ -51,7 +51,7 @@ work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 
 # The floor of the Release build's link: a bare std::cout line, compiled and linked the same
-# way (bench/CMakeLists.txt), built here from that build's own settings.
+# way (bench/floor/), built here from that build's own settings.
 floor=build-release/bin/Release/startup-floor
 cmake --build build-release --config Release --target startup-floor >"$work/floor.log" 2>&1 || {
     cat "$work/floor.log" >&2
