@@ -12,6 +12,11 @@
 # test_placeholder_config_variables(<variable> <name>...) sets <variable> to <name>_<CONFIG> for
 # each configuration the build makes and each <name>, as CMAKE_CXX_FLAGS_RELEASE: the flags
 # that a check, or a build that a test makes, must see too.
+#
+# test_placeholder_sanitized(<variable> <target>) sets <variable> to whether the flags that
+# <target> is built with ask for a sanitizer: CMAKE_CXX_FLAGS, CMAKE_EXE_LINKER_FLAGS and each
+# configuration's, and the target's own COMPILE_OPTIONS and LINK_OPTIONS, which it takes from
+# its directory and those above it (a parent's add_compile_options, say).
 include_guard(GLOBAL)
 include(CheckCXXSourceCompiles)
 include(CheckCXXSourceRuns)
@@ -25,6 +30,25 @@ function(test_placeholder_config_variables variable)
         endforeach()
     endforeach()
     set(${variable} ${names} PARENT_SCOPE)
+endfunction()
+
+function(test_placeholder_sanitized variable target)
+    test_placeholder_config_variables(per_config CMAKE_CXX_FLAGS CMAKE_EXE_LINKER_FLAGS)
+    set(flags "${CMAKE_CXX_FLAGS} ${CMAKE_EXE_LINKER_FLAGS}")
+    foreach(name IN LISTS per_config)
+        string(APPEND flags " ${${name}}")
+    endforeach()
+    foreach(property IN ITEMS COMPILE_OPTIONS LINK_OPTIONS)
+        get_target_property(options ${target} ${property})
+        if(options)
+            string(APPEND flags " ${options}")
+        endif()
+    endforeach()
+    if(flags MATCHES "-fsanitize=")
+        set(${variable} ON PARENT_SCOPE)
+    else()
+        set(${variable} OFF PARENT_SCOPE)
+    endif()
 endfunction()
 
 function(test_placeholder_check_link variable name source)

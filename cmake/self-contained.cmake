@@ -69,7 +69,15 @@ function(test_placeholder_self_contained target)
     else()
         # The C++ run-time (libstdc++, or libc++ with its ABI library) inside; libgcc's helpers
         # are static as always, and its unwinder is the system's libgcc_s, which glibc itself
-        # needs: a static unwinder would ask glibc 2.35 for _dl_find_object.
+        # needs: a static unwinder would ask glibc 2.35 for _dl_find_object. Not under a
+        # sanitizer, whose own run-time loads the shared C++ run-time: the process would start
+        # two, each with its own streams and allocator.
+        test_placeholder_sanitized(sanitized ${target})
+        if(sanitized)
+            message(STATUS "${target}: the flags ask for a sanitizer, whose run-time takes the "
+                           "shared C++ run-time; linking it dynamically too")
+            return()
+        endif()
         test_placeholder_check_link(static_cxx HAVE_STATIC_CXX_RUNTIME
             "#include <iostream>\nint main() { std::cout.flush(); }\n" RUN
             LINK_OPTIONS -static-libstdc++)

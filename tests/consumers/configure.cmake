@@ -1,11 +1,14 @@
 # Configures test_placeholder itself, as its own user would, and checks what came of it.
 #
-# usage: cmake -D SOURCE=DIR -D BUILD=DIR -D GENERATOR=NAME (-D NO_TESTS=ON | -D REFUSED=CODE)
+# usage: cmake -D SOURCE=DIR -D BUILD=DIR -D GENERATOR=NAME
+#              (-D NO_TESTS=ON | -D REFUSED=CODE | -D MAPPED_TO=DIR -D READELF=PATH)
 #              -P configure.cmake [-- CONFIGURE_OPTION...]
 #   NO_TESTS   it must configure without a warning of unused variables, build, and have no
 #              tests and no test tools
 #   REFUSED    the build folder's name holds the character of this ASCII code, which it must
 #              refuse at once, naming the character
+#   MAPPED_TO  its Release build, whose options map SOURCE to DIR in the debug information,
+#              must name its source there, read with READELF, and no folder as "."
 cmake_policy(VERSION 3.25...4.3) # the project's policies, not the old ones a bare script gets
 include("${CMAKE_CURRENT_LIST_DIR}/../script-arguments.cmake")
 script_arguments(configure.cmake SOURCE BUILD GENERATOR)
@@ -16,6 +19,7 @@ if(DEFINED REFUSED)
     string(ASCII ${REFUSED} character)
     set(dir "${BUILD}/odd${character}folder")
 endif()
+# Not through step(): the folder may hold a ";", which splits the list that step() is given.
 execute_process(COMMAND "${CMAKE_COMMAND}" -S "${SOURCE}" -B "${dir}" -G "${GENERATOR}" ${options}
     RESULT_VARIABLE status OUTPUT_VARIABLE output ERROR_VARIABLE output)
 message("${output}")
@@ -39,12 +43,31 @@ if(NOT status EQUAL 0)
 elseif(output MATCHES "Manually-specified variables were not used")
     message(FATAL_ERROR "the configure ignored a variable that was given")
 endif()
-execute_process(COMMAND "${CMAKE_COMMAND}" --build "${dir}" RESULT_VARIABLE status)
-if(NOT status EQUAL 0)
-    message(FATAL_ERROR "the build failed (${status})")
+step("the build" "${CMAKE_COMMAND}" --build "${dir}" --config Release)
+
+if(DEFINED MAPPED_TO)
+    step("readelf" "${READELF}" --debug-dump=info "${dir}/bin/Release/test_placeholder")
+    # Each CU's name and folder, as "DW_AT_name : ... : <path>".
+    string(REGEX MATCHALL "DW_AT_(name|comp_dir)[^\n]*" names "${step_output}")
+    set(found OFF)
+    foreach(line IN LISTS names)
+        string(REGEX REPLACE ".*: " "" path "${line}")
+        if(path STREQUAL "${MAPPED_TO}/placeholder/main.cpp")
+            set(found ON)
+        elseif(path MATCHES "^[.](/|$)")
+            message(FATAL_ERROR "the debug information names a folder as \".\": ${line}")
+        endif()
+    endforeach()
+    if(NOT found)
+        string(REPLACE ";" "\n  " names "${names}")
+        message(FATAL_ERROR "the debug information does not name "
+                            "${MAPPED_TO}/placeholder/main.cpp:\n  ${names}")
+    endif()
+    return()
 endif()
-execute_process(COMMAND "${CMAKE_CTEST_COMMAND}" --test-dir "${dir}" -N
-    OUTPUT_VARIABLE output ERROR_VARIABLE output)
+
+step("the listing of tests" "${CMAKE_CTEST_COMMAND}" --test-dir "${dir}" -N)
+set(output "${step_output}")
 message("${output}")
 if(NOT output MATCHES "Total Tests: 0")
     message(FATAL_ERROR "tests were configured")

@@ -4,13 +4,19 @@
 #
 # usage: cmake -D CONSUMER=DIR -D BUILD=DIR -D GENERATOR=NAME -D CONFIG=NAME
 #              [-D REFUSED=REGEX] [-D IN_SOURCE=ON] [-D MEMCHECK=ON]
-#              [-D GIT=PATH -D REPOSITORY=DIR] -P consumer.cmake [-- CONFIGURE_OPTION...]
+#              [-D GIT=PATH -D REPOSITORY=DIR] [-D NM=PATH]
+#              [-D COVERED=FILE -D LCOV=PATH -D GENHTML=PATH -D GCOV=PATH]
+#              -P consumer.cmake [-- CONFIGURE_OPTION...]
 #   REFUSED     the consumer must instead fail to configure with a message that matches
 #   IN_SOURCE   the consumer is copied into BUILD and configured there, in its source folder
 #   MEMCHECK    its tests run under CTest's memcheck (ctest -T memcheck), which must find no
 #               defect
 #   REPOSITORY  a Git repository whose current commit, read now, the consumer is given as
 #               TEST_PLACEHOLDER_REPOSITORY and TEST_PLACEHOLDER_GIT_TAG
+#   NM          the test_placeholder the consumer built, read with this nm, must hold no C++
+#               run-time of its own (std::ios_base::Init): its sanitizers load the shared one
+#   COVERED     after the consumer's tests, lcov (with this GCOV) must report this source by
+#               its own path, every line it counts there run, and genhtml must make a report
 cmake_policy(VERSION 3.25...4.3) # the project's policies, not the old ones a bare script gets
 include("${CMAKE_CURRENT_LIST_DIR}/../script-arguments.cmake")
 # The options after -- go to the consumer's configure.
@@ -48,6 +54,20 @@ if(DEFINED REFUSED)
 endif()
 
 step("the consumer's build" "${CMAKE_COMMAND}" --build "${BUILD}" --config "${CONFIG}")
+if(DEFINED NM)
+    files_under(images "${BUILD}")
+    list(FILTER images INCLUDE REGEX "/bin/[^/]+/test_placeholder$")
+    if(NOT images)
+        message(FATAL_ERROR "the consumer built no test_placeholder under ${BUILD}")
+    endif()
+    foreach(image IN LISTS images)
+        step("nm of ${image}" "${NM}" --defined-only "${image}")
+        if(step_output MATCHES "ios_base4InitC[12]Ev")
+            message(FATAL_ERROR "${image} holds a C++ run-time of its own, beside the shared "
+                                "one that its sanitizers load")
+        endif()
+    endforeach()
+endif()
 set(memcheck)
 if(MEMCHECK)
     set(memcheck -T memcheck)
@@ -62,6 +82,30 @@ endif()
 # CTest's memcheck reports defects in its output, not in its status.
 if(MEMCHECK AND NOT step_output MATCHES "\nMemory checking results:\n*$")
     message(FATAL_ERROR "the consumer's memcheck found defects, or did not run")
+endif()
+
+if(DEFINED COVERED)
+    set(info "${BUILD}/coverage.info")
+    step("the consumer's lcov" "${LCOV}" --capture --directory "${BUILD}" --gcov-tool "${GCOV}"
+        --output-file "${info}")
+    message("${step_output}")
+    file(READ "${info}" coverage)
+    string(FIND "${coverage}" "SF:${COVERED}\n" start)
+    if(start EQUAL -1)
+        string(REGEX MATCHALL "SF:[^\n]*" sources "${coverage}")
+        string(REPLACE ";" "\n  " sources "${sources}")
+        message(FATAL_ERROR "lcov reports no ${COVERED}, only:\n  ${sources}")
+    endif()
+    string(SUBSTRING "${coverage}" ${start} -1 record)
+    string(FIND "${record}" "end_of_record" end)
+    string(SUBSTRING "${record}" 0 ${end} record)
+    message("${record}")
+    if(NOT record MATCHES "\nDA:[0-9]+,[1-9]")
+        message(FATAL_ERROR "lcov counts no line of ${COVERED} run")
+    elseif(record MATCHES "\nDA:[0-9]+,0[,\n]")
+        message(FATAL_ERROR "lcov counts a line of ${COVERED} that the tests did not run")
+    endif()
+    step("the consumer's genhtml" "${GENHTML}" --output-directory "${BUILD}/coverage" "${info}")
 endif()
 
 step("the consumer's install"
