@@ -10,6 +10,10 @@ set -u
     echo "usage: memcheck.sh VALGRIND PROGRAM" >&2
     exit 2
 }
+# Under valgrind each case takes many times as long, more so beside other tests: a case that
+# hangs is still stopped, only later.
+BEHAVIOUR_TIMEOUT=${BEHAVIOUR_TIMEOUT:-120}
+export BEHAVIOUR_TIMEOUT
 logs=$(mktemp -d) || exit 1
 trap 'rm -rf "$logs"' EXIT
 sh "$(dirname "$0")/behaviour.sh" stdout lf "$1" -q "--log-file=$logs/memcheck.%p.log" \
