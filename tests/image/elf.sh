@@ -1,17 +1,21 @@
 #!/bin/sh
 # Checks the protections of an ELF executable as its loader sees them.
-# usage: elf.sh CHECK READELF FILE [VERSION]
+# usage: elf.sh CHECK READELF FILE [VERSION [CALLERS]]
 #   CHECK  pie (position-independent), relro (full RELRO: relocated data read-only and every
 #          symbol bound at start), stack (not executable), textrel (no text relocations),
 #          rpath (no RPATH or RUNPATH), static (no interpreter and no NEEDED entries),
 #          system (no shared library but the C library's and libgcc_s) or glibc (no symbol
-#          version newer than glibc VERSION)
+#          version newer than glibc VERSION, but those named in CALLERS, separated by commas,
+#          which the caller's own flags ask for: they are reported, not failed)
 set -u
-[ $# = 3 ] || [ $# = 4 ] || {
-    echo "usage: elf.sh pie|relro|stack|textrel|rpath|static|system|glibc READELF FILE [VERSION]" >&2
+case $# in
+3 | 4 | 5) ;;
+*)
+    echo "usage: elf.sh pie|relro|stack|textrel|rpath|static|system|glibc READELF FILE [VERSION [CALLERS]]" >&2
     exit 2
-}
-check=$1 readelf=$2 file=$3 oldest=${4:-}
+    ;;
+esac
+check=$1 readelf=$2 file=$3 oldest=${4:-} callers=${5:-}
 headers=$("$readelf" -hldVW "$file") || exit 1
 
 # fail WHAT LINES: says what is wrong and shows what the file holds instead.
@@ -88,6 +92,12 @@ glibc)
             /^GLIBC_PRIVATE$/ { print; next }
             /^GLIBC_ABI_DT_RELR$/ { if (newer("2.36", oldest)) print $0 " (glibc 2.36)"; next }
             { v = $0; sub(/^GLIBC_/, "", v); if (v !~ /^[0-9.]+$/ || newer(v, oldest)) print }')
+    # What the caller's flags ask for is theirs to promise.
+    for need in $(echo "$callers" | tr , ' '); do
+        printf '%s\n' "$newer" | grep -q "^$need\( \|$\)" &&
+            echo "note: $need, newer than glibc $oldest, is asked for by the caller's flags"
+        newer=$(printf '%s\n' "$newer" | grep -v "^$need\( \|$\)")
+    done
     [ -z "$newer" ] || fail "asks for more than glibc $oldest has" "$newer"
     ;;
 *)
