@@ -1,34 +1,74 @@
-# What `cmake --install` and the packages hold: the executable, the CMake package that
-# imports it as test_placeholder::test_placeholder, and the man page. Every path is
-# relative to the prefix, so an installed tree works wherever it is unpacked.
+# What `cmake --install` and the packages hold, in two components:
+#   runtime      the executable, its man page, and in the documentation folder LICENSE and,
+#                where the link is recorded, NOTICES: what the image links in, and their terms
+#   development  the CMake package that imports it as test_placeholder::test_placeholder
+# `cmake --install` only copies: the man page is compressed when the build is configured, and
+# NOTICES is written after each link (packaging/link-step.cmake).
+#
+# Every destination is relative to the prefix, so that an installed tree works wherever it is
+# unpacked, and --prefix and DESTDIR move all of it. A GNUInstallDirs folder given as an
+# absolute path under CMAKE_INSTALL_PREFIX, as Nix gives each of them, is taken relative to it,
+# which installs to the same place; one outside the prefix stays absolute.
+#
+# Reads the target property TEST_PLACEHOLDER_NOTICES (test_placeholder_link_record). Sets
+# test_placeholder_bindir, test_placeholder_mandir and test_placeholder_docdir to the
+# destinations, and test_placeholder_outside_prefix to the settings among CMAKE_INSTALL_BINDIR,
+# ..._MANDIR and ..._DOCDIR that name a folder outside the prefix, as NAME=value: the packages,
+# which hold the tree under its prefix, and the tests read them.
 include(GNUInstallDirs)
 include(CMakePackageConfigHelpers)
 
-install(TARGETS test_placeholder EXPORT test_placeholder-targets)
+set(test_placeholder_outside_prefix)
+foreach(dir IN ITEMS BINDIR MANDIR DOCDIR)
+    set(path "${CMAKE_INSTALL_${dir}}")
+    if(IS_ABSOLUTE "${path}")
+        cmake_path(IS_PREFIX CMAKE_INSTALL_PREFIX "${path}" NORMALIZE under)
+        if(under)
+            file(RELATIVE_PATH path "${CMAKE_INSTALL_PREFIX}" "${path}")
+        else()
+            list(APPEND test_placeholder_outside_prefix "CMAKE_INSTALL_${dir}=${path}")
+        endif()
+    endif()
+    string(TOLOWER "${dir}" name)
+    set(test_placeholder_${name} "${path}")
+endforeach()
+
+install(TARGETS test_placeholder EXPORT test_placeholder-targets
+    RUNTIME DESTINATION "${test_placeholder_bindir}" COMPONENT runtime)
 
 # One folder under every prefix, which find_package searches whether or not the consumer
 # enables a language: GNUInstallDirs would pick lib/<multiarch>/ under /usr, which is searched
 # only with one. ARCH_INDEPENDENT because the consumer only runs the executable: its own pointer
 # size says nothing of whether it can, so a 32-bit project is not refused.
 set(package_dir lib/cmake/test_placeholder)
-install(EXPORT test_placeholder-targets NAMESPACE test_placeholder:: DESTINATION "${package_dir}")
+install(EXPORT test_placeholder-targets NAMESPACE test_placeholder:: DESTINATION "${package_dir}"
+    COMPONENT development)
 write_basic_package_version_file(test_placeholder-config-version.cmake
     COMPATIBILITY SameMajorVersion ARCH_INDEPENDENT)
 install(FILES "${PROJECT_SOURCE_DIR}/cmake/install-config.cmake"
-    DESTINATION "${package_dir}" RENAME test_placeholder-config.cmake)
+    DESTINATION "${package_dir}" RENAME test_placeholder-config.cmake COMPONENT development)
 install(FILES "${PROJECT_BINARY_DIR}/test_placeholder-config-version.cmake"
-    DESTINATION "${package_dir}")
+    DESTINATION "${package_dir}" COMPONENT development)
 
 # The man page is compressed as the packages want it, with -n so that the gzip header holds no
-# name or time and the same page always gives the same bytes. It is compressed when installed,
-# not built: a custom command's OUTPUT may not hold a "#", which a build folder's path may.
+# name or time and the same page always gives the same bytes; GZIP in the environment would
+# give gzip other options. It is made when the build is configured, and again when the page
+# changes, not by a custom command, whose OUTPUT may not hold a "#", which a build folder's
+# path may.
 find_program(GZIP gzip)
 set(man_page "${PROJECT_SOURCE_DIR}/docs/test_placeholder.1")
 if(GZIP)
     set(man_gz "${PROJECT_BINARY_DIR}/test_placeholder.1.gz")
-    # GZIP in the environment would give gzip other options.
-    install(CODE "execute_process(COMMAND \"\${CMAKE_COMMAND}\" -E env --unset=GZIP
-        [==[${GZIP}]==] -9nc [==[${man_page}]==] OUTPUT_FILE [==[${man_gz}]==] COMMAND_ERROR_IS_FATAL ANY)")
+    set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS "${man_page}")
+    execute_process(COMMAND "${CMAKE_COMMAND}" -E env --unset=GZIP "${GZIP}" -9nc "${man_page}"
+        OUTPUT_FILE "${man_gz}" COMMAND_ERROR_IS_FATAL ANY)
     set(man_page "${man_gz}")
 endif()
-install(FILES "${man_page}" DESTINATION "${CMAKE_INSTALL_MANDIR}/man1")
+install(FILES "${man_page}" DESTINATION "${test_placeholder_mandir}/man1" COMPONENT runtime)
+
+install(FILES "${PROJECT_SOURCE_DIR}/LICENSE" DESTINATION "${test_placeholder_docdir}"
+    COMPONENT runtime)
+get_target_property(notices test_placeholder TEST_PLACEHOLDER_NOTICES)
+if(notices)
+    install(FILES "${notices}" DESTINATION "${test_placeholder_docdir}" COMPONENT runtime)
+endif()

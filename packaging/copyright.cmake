@@ -16,7 +16,7 @@ function(tp_deb_copyright out project license licences comment)
         "Upstream-Name: ${project}\n\nFiles: *\nCopyright: ${holder}\nLicense: 0BSD\n")
     if(comment)
         string(APPEND copyright "\nFiles: usr/bin/${project}\nCopyright: ${holder}\n"
-            " and the holders that NOTICES, beside this file, names for each linked component\n"
+            " and the holders that NOTICES.gz, beside this file, names for each linked component\n"
             "License: ${all}\nComment: Linked in statically:${comment}\n")
     endif()
     string(APPEND copyright "\nLicense: 0BSD${body}\n")
@@ -30,7 +30,7 @@ function(tp_deb_copyright out project license licences comment)
         elseif(at EQUAL -1)
             message(WARNING "packaging/licence-texts.txt has no text for ${licence}")
             string(APPEND copyright "\nLicense: ${licence}\n Its text was not recorded here: "
-                "see the notices of the components under it, in NOTICES beside this file.\n")
+                "see the notices of the components under it, in NOTICES.gz beside this file.\n")
             continue()
         endif()
         math(EXPR at "${at} + 1")

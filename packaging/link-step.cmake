@@ -5,17 +5,24 @@
 # the package that owns it and its version. link-record.cmake, beside this file, writes the
 # record; record.cmake holds its format and is the only code that reads it.
 #
-# Sets the target properties TEST_PLACEHOLDER_LINK_RECORD and TEST_PLACEHOLDER_LINK_MAP to the
-# files' paths, each a generator expression. Only GNU-style linkers on ELF and PE write a map
-# that is read here; elsewhere the record, written by the same step, says it was not made, and
-# there is no map.
+# From the record, the same step writes NOTICES as the archives carry it (notices.cmake), which
+# `cmake --install` copies beside LICENSE (cmake/install-rules.cmake), from the settings file
+# that packaging/CMakeLists.txt writes.
+#
+# Sets the target properties TEST_PLACEHOLDER_LINK_RECORD, TEST_PLACEHOLDER_LINK_MAP and
+# TEST_PLACEHOLDER_NOTICES to the files' paths, each a generator expression. Only GNU-style
+# linkers on ELF and PE write a map that is read here; elsewhere the record, written by the same
+# step, says it was not made, and there is no map.
 include_guard(GLOBAL)
 include("${CMAKE_CURRENT_LIST_DIR}/../cmake/flag-style.cmake")
 
 function(test_placeholder_link_record target)
     test_placeholder_flag_style(flag_style)
     set(record "${PROJECT_BINARY_DIR}/link-record-$<CONFIG>.txt")
-    set_target_properties(${target} PROPERTIES TEST_PLACEHOLDER_LINK_RECORD "${record}")
+    set(notices "${PROJECT_BINARY_DIR}/notices-$<CONFIG>/NOTICES")
+    set(settings "${PROJECT_BINARY_DIR}/package-settings.cmake") # packaging/CMakeLists.txt's
+    set_target_properties(${target} PROPERTIES
+        TEST_PLACEHOLDER_LINK_RECORD "${record}" TEST_PLACEHOLDER_NOTICES "${notices}")
     set(map "")
     if(flag_style STREQUAL "GNU" AND NOT APPLE)
         # GNU ld (2.37 and later) puts the map beside the file it links when given "%", so the
@@ -31,5 +38,7 @@ function(test_placeholder_link_record target)
                 "-DOWN=${PROJECT_BINARY_DIR}"
                 "-DTOOLCHAIN=${CMAKE_CXX_COMPILER_ID} ${CMAKE_CXX_COMPILER_VERSION}"
                 -P "${CMAKE_CURRENT_FUNCTION_LIST_DIR}/link-record.cmake"
+        COMMAND "${CMAKE_COMMAND}" "-DSETTINGS=${settings}" "-DRECORD=${record}"
+                "-DOUT=${notices}" -P "${CMAKE_CURRENT_FUNCTION_LIST_DIR}/install-notices.cmake"
         VERBATIM)
 endfunction()

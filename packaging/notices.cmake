@@ -3,7 +3,9 @@
 # components that RECORD, the link record, names ask of whoever hands the binary on: NOTICES,
 # with each component's copyright file and licence texts in full, beside the project's LICENSE
 # in an archive, or beside the machine-readable copyright file in a .deb. Sets BUILT_USING to
-# the .deb's Built-Using field: the source of each component whose licence asks for it. A .deb
+# the .deb's Built-Using field: the source of each component whose licence asks for it; and
+# STATIC_BUILT_USING to its Static-Built-Using field: the source of each static library that the
+# link took in, so that a rebuild follows a fix of one. A .deb
 # of a static PIE also gets the lintian override that only such an executable needs. Of
 # SETTINGS, the settings file, it reads tp_name, tp_version, tp_deb_name and tp_source.
 include_guard(GLOBAL)
@@ -12,17 +14,21 @@ include("${CMAKE_CURRENT_LIST_DIR}/licences.cmake") # tp_licence
 include("${CMAKE_CURRENT_LIST_DIR}/copyright.cmake") # tp_deb_copyright
 include("${CMAKE_CURRENT_LIST_DIR}/write.cmake") # tp_write
 
-function(tp_notices generator tree settings record_file built_using_out)
+function(tp_notices generator tree settings record_file built_using_out static_built_using_out)
     include("${settings}")
     record_read("${record_file}" record)
     file(READ "${tp_source}/LICENSE" license)
 
     # Each component once: the source package, its version and the binary packages it came in.
     set(sources)
+    set(static_built_using)
     foreach(line IN LISTS record_lines)
         record_fields("${line}")
         if(NOT kind STREQUAL "static")
             continue() # a shared library is not carried in the image: the package depends on it
+        endif()
+        if(package AND path MATCHES "[.]a$")
+            list(APPEND static_built_using "${source} (= ${source_version})")
         endif()
         if(NOT source)
             set(source "${path}")
@@ -161,4 +167,8 @@ function(tp_notices generator tree settings record_file built_using_out)
     endif()
     list(JOIN built_using ", " built_using)
     set(${built_using_out} "${built_using}" PARENT_SCOPE)
+    list(REMOVE_DUPLICATES static_built_using)
+    list(SORT static_built_using)
+    list(JOIN static_built_using ", " static_built_using)
+    set(${static_built_using_out} "${static_built_using}" PARENT_SCOPE)
 endfunction()

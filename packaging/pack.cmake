@@ -3,7 +3,7 @@
 #   STAGED    the install tree that CPack staged      WORK  a folder to work in
 #   OUT       where the packages go                   RECORD  the link record
 #   PACKAGES  which of the settings' tp_packages to make
-# Of the settings file it reads tp_program, tp_strip, tp_tar, tp_gnu_tar, tp_gzip, tp_zip,
+# Of the settings file it reads tp_program, tp_docdir, tp_strip, tp_tar, tp_gnu_tar, tp_gzip, tp_zip,
 # tp_archive, tp_deb_file, tp_deb_name, tp_deb_arch, tp_deb_section, tp_version, tp_summary,
 # tp_description, tp_maintainer, tp_dpkg_deb and tp_shlibdeps; the packages' time is
 # SOURCE_DATE_EPOCH's, in the environment.
@@ -42,6 +42,21 @@ function(glob_escape out dir)
     set(${out} "${dir}" PARENT_SCOPE)
 endfunction()
 
+# The install's own LICENSE and NOTICES, with the folders that held only them: each package
+# lays out its own paperwork for its kind (notices.cmake).
+set(dir "${staged}/${tp_docdir}")
+file(REMOVE_RECURSE "${dir}")
+get_filename_component(dir "${dir}" DIRECTORY)
+while(NOT dir STREQUAL staged)
+    glob_escape(pattern "${dir}")
+    file(GLOB left LIST_DIRECTORIES true "${pattern}/*")
+    if(left)
+        break()
+    endif()
+    file(REMOVE_RECURSE "${dir}")
+    get_filename_component(dir "${dir}" DIRECTORY)
+endwhile()
+
 # normalise(dir): the modes and times that the packages record, whoever packs them.
 function(normalise dir)
     if(NOT CMAKE_HOST_WIN32) # which keeps no POSIX modes for a zip to carry, nor these tools
@@ -60,7 +75,7 @@ if("deb" IN_LIST packages)
 endif()
 
 if("tar.gz" IN_LIST packages OR "zip" IN_LIST packages)
-    tp_notices(ARCHIVE "${staged}" "${SETTINGS}" "${RECORD}" built_using)
+    tp_notices(ARCHIVE "${staged}" "${SETTINGS}" "${RECORD}" built_using static_built_using)
     normalise("${staged}")
     # Every member, directories too, in byte order, as the archive lists them.
     glob_escape(pattern "${staged}")
@@ -99,14 +114,39 @@ if(NOT "deb" IN_LIST packages)
     return()
 endif()
 # The .deb: the files Debian asks of every package, then its control file with the fields and
-# in the order that CPack's DEB generator writes them, and Built-Using, which it cannot.
+# in the order that CPack's DEB generator writes them, and Built-Using and Static-Built-Using,
+# which it cannot.
 set(doc "${root}/usr/share/doc/${tp_deb_name}")
-tp_notices(DEB "${root}" "${SETTINGS}" "${RECORD}" built_using)
+tp_notices(DEB "${root}" "${SETTINGS}" "${RECORD}" built_using static_built_using)
 string(TIMESTAMP date "%a, %d %b %Y %H:%M:%S +0000" UTC) # SOURCE_DATE_EPOCH's
 file(READ "${CMAKE_CURRENT_LIST_DIR}/changelog.in" changelog)
 string(CONFIGURE "${changelog}" changelog @ONLY)
 tp_write("${work}/deb/changelog" "${changelog}")
 tp_run("${tp_gzip}" -9nc "${work}/deb/changelog" OUTPUT_FILE "${doc}/changelog.gz")
+# Documents over 4 KiB are compressed, as Debian's policy asks and dh_compress does; the
+# copyright file never is.
+glob_escape(pattern "${doc}")
+file(GLOB documents LIST_DIRECTORIES false "${pattern}/*")
+foreach(document IN LISTS documents)
+    file(SIZE "${document}" bytes)
+    get_filename_component(document_name "${document}" NAME)
+    if(bytes GREATER 4096 AND NOT document_name MATCHES "^copyright$|[.]gz$")
+        tp_run("${tp_gzip}" -9nc "${document}" OUTPUT_FILE "${document}.gz")
+        file(REMOVE "${document}")
+    endif()
+endforeach()
+
+# Debian 12's lintian (2.116) does not know Static-Built-Using yet, which dpkg 1.21 documents
+# (deb-control(5)), and warns of an unknown field.
+if(static_built_using)
+    set(overrides "${root}/usr/share/lintian/overrides/${tp_deb_name}")
+    set(override "${tp_deb_name}: unknown-field Static-Built-Using\n")
+    if(EXISTS "${overrides}")
+        file(READ "${overrides}" text)
+        string(PREPEND override "${text}")
+    endif()
+    tp_write("${overrides}" "${override}")
+endif()
 
 # md5sums, and Installed-Size: each file's size in KiB rounded up, and 1 for each directory
 # under usr/, as dpkg-gencontrol counts them, which would count the package's root and DEBIAN/
@@ -154,6 +194,9 @@ string(APPEND control "Description: ${tp_summary}${description}\n"
     "Installed-Size: ${size}\n")
 if(built_using)
     string(APPEND control "Built-Using: ${built_using}\n")
+endif()
+if(static_built_using)
+    string(APPEND control "Static-Built-Using: ${static_built_using}\n")
 endif()
 tp_write("${root}/DEBIAN/control" "${control}")
 tp_write("${root}/DEBIAN/md5sums" "${md5sums}")

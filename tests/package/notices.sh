@@ -3,7 +3,9 @@
 # shows were linked in statically must be named, with its exact version, in the package's
 # NOTICES and SBOM, and in a .deb's copyright file too, whose Built-Using must name glibc's
 # source at its exact version when more of glibc is linked in than its start files and
-# libc_nonshared.a, which its licence lets any program link, and must not name it otherwise.
+# libc_nonshared.a, which its licence lets any program link, and must not name it otherwise,
+# and whose Static-Built-Using must name the source of each static library linked in. A .deb's
+# documents over 4 KiB are compressed as dh_compress does (gzip -9n), NOTICES among them.
 # The map is read here on its own, not through the record that made the notices, so that a
 # record that drops or misstates a component is caught.
 # usage: notices.sh LINKER-MAP PACKAGE-FILE    (.deb, .tar.gz or .zip, with its .cdx.json beside)
@@ -17,8 +19,14 @@ case $package in
 *.deb)
     dpkg-deb -x "$package" "$scratch/tree"
     dpkg-deb -f "$package" Built-Using >"$scratch/built-using"
-    notices=$(echo "$scratch"/tree/usr/share/doc/*/NOTICES)
+    dpkg-deb -f "$package" Static-Built-Using >"$scratch/static-built-using"
     copyright=$(echo "$scratch"/tree/usr/share/doc/*/copyright)
+    large=$(find "$scratch"/tree/usr/share/doc -type f -size +4k ! -name copyright ! -name '*.gz')
+    [ -z "$large" ] || { echo "$package: documents over 4 KiB, not compressed: $large" >&2; exit 1; }
+    gzip -dc "$(echo "$scratch"/tree/usr/share/doc/*/NOTICES.gz)" >"$scratch/NOTICES" || exit 1
+    gzip -9nc "$scratch/NOTICES" | cmp -s - "$(echo "$scratch"/tree/usr/share/doc/*/NOTICES.gz)" ||
+        { echo "$package: NOTICES.gz is not as gzip -9n makes it" >&2; exit 1; }
+    notices=$scratch/NOTICES
     ;;
 *.tar.gz) tar -xzf "$package" -C "$scratch" && notices=$(echo "$scratch"/*/NOTICES) copyright= ;;
 *.zip)
@@ -52,6 +60,10 @@ while read -r binary; do
     if [ -n "$copyright" ]; then
         grep -qF " $source $version (" "$copyright" ||
             fail "the copyright file does not name $source $version"
+        if grep "^$binary: " "$scratch/owners" | grep -q '\.a$'; then
+            grep -qF "$source (= $version)" "$scratch/static-built-using" ||
+                fail "Static-Built-Using does not name $source (= $version)"
+        fi
         if [ "$source" = glibc ]; then
             if grep "^$binary: " "$scratch/owners" | sed 's/.*\///' |
                 grep -qvxE 'S?r?crt1\.o|crt[in]\.o|libc_nonshared\.a'; then

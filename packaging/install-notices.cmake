@@ -1,0 +1,15 @@
+# cmake -D SETTINGS=file -D RECORD=file -D OUT=file -P install-notices.cmake
+#   (after each link, link-step.cmake)
+# Writes OUT, the NOTICES that `cmake --install` copies into the documentation folder: the same
+# text that the archives carry, made by notices.cmake from RECORD, the link record, and
+# SETTINGS, the settings file. Written whole or not at all (write.cmake).
+cmake_policy(VERSION 3.25...4.3) # the policies of this project, not the old ones a bare script gets
+include("${CMAKE_CURRENT_LIST_DIR}/notices.cmake") # tp_notices
+
+get_filename_component(out "${OUT}" DIRECTORY)
+set(tree "${out}/tree")
+file(REMOVE_RECURSE "${tree}")
+tp_notices(ARCHIVE "${tree}" "${SETTINGS}" "${RECORD}" built_using static_built_using)
+file(READ "${tree}/NOTICES" notices)
+tp_write("${OUT}" "${notices}")
+file(REMOVE_RECURSE "${tree}")
