@@ -1,14 +1,20 @@
 # Read by CPack for each generator (CPACK_PROJECT_CONFIG_FILE), with CPACK_GENERATOR,
 # CPACK_INSTALLED_DIRECTORIES (set for the source package only) and
-# CPACK_TEST_PLACEHOLDER_SETTINGS, the settings file, of which it reads tp_packages. The
-# packages and the source package alike are made by CPack's External generator and the
-# scripts it runs (external.cmake). Nothing here changes CPack's environment: each tool is
+# CPACK_TEST_PLACEHOLDER_SETTINGS, the settings file, of which it reads tp_packages and
+# tp_outside_prefix. The packages and the source package alike are made by CPack's External
+# generator and the scripts it runs (external.cmake). Nothing here changes CPack's environment: each tool is
 # given its own through cmake -E env.
 include("${CPACK_TEST_PLACEHOLDER_SETTINGS}")
 if(NOT CPACK_GENERATOR STREQUAL "External")
     message(FATAL_ERROR "This project's packages are made by CPack's External generator, not "
         "${CPACK_GENERATOR}: run cpack without -G, and to make some of them only, name them, "
         "e.g. cpack -D TEST_PLACEHOLDER_PACKAGES=deb (of: ${tp_packages})")
+endif()
+if(tp_outside_prefix AND NOT CPACK_INSTALLED_DIRECTORIES)
+    list(JOIN tp_outside_prefix ", " dirs)
+    message(FATAL_ERROR "The packages hold the install tree under its prefix, and these install "
+        "folders lie outside it: ${dirs}. Configure with folders relative to the prefix, or "
+        "absolute under it.")
 endif()
 if(CPACK_INSTALLED_DIRECTORIES)
     # The source package: Git's archive of the commit, not a copy of the source folder.

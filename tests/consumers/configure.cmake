@@ -1,7 +1,8 @@
 # Configures test_placeholder itself, as its own user would, and checks what came of it.
 #
 # usage: cmake -D SOURCE=DIR -D BUILD=DIR -D GENERATOR=NAME
-#              (-D NO_TESTS=ON | -D REFUSED=CODE | -D MAPPED_TO=DIR -D READELF=PATH)
+#              (-D NO_TESTS=ON | -D REFUSED=CODE | -D MAPPED_TO=DIR -D READELF=PATH
+#               | -D OUTSIDE=DIR)
 #              -P configure.cmake [-- CONFIGURE_OPTION...]
 #   NO_TESTS   it must configure without a warning of unused variables, build, and have no
 #              tests and no test tools
@@ -9,6 +10,8 @@
 #              refuse at once, naming the character
 #   MAPPED_TO  its Release build, whose options map SOURCE to DIR in the debug information,
 #              must name its source there, read with READELF, and no folder as "."
+#   OUTSIDE    its options name install folders in DIR, outside BUILD: its whole suite must
+#              pass, and leave DIR not made
 cmake_policy(VERSION 3.25...4.3) # the project's policies, not the old ones a bare script gets
 include("${CMAKE_CURRENT_LIST_DIR}/../script-arguments.cmake")
 script_arguments(configure.cmake SOURCE BUILD GENERATOR)
@@ -62,6 +65,21 @@ if(DEFINED MAPPED_TO)
         string(REPLACE ";" "\n  " names "${names}")
         message(FATAL_ERROR "the debug information does not name "
                             "${MAPPED_TO}/placeholder/main.cpp:\n  ${names}")
+    endif()
+    return()
+endif()
+
+if(DEFINED OUTSIDE)
+    file(REMOVE_RECURSE "${OUTSIDE}")
+    step("the suite" MAY_FAIL "${CMAKE_CTEST_COMMAND}" --test-dir "${dir}" -C Release -j 8
+        --output-on-failure --no-tests=error)
+    message("${step_output}")
+    if(EXISTS "${OUTSIDE}")
+        file(GLOB_RECURSE written LIST_DIRECTORIES false "${OUTSIDE}/*")
+        string(REPLACE ";" "\n  " written "${written}")
+        message(FATAL_ERROR "the suite wrote outside its build folder:\n  ${OUTSIDE}\n  ${written}")
+    elseif(NOT step_status EQUAL 0)
+        message(FATAL_ERROR "the suite failed (${step_status})")
     endif()
     return()
 endif()
