@@ -21,6 +21,7 @@ set(CMAKE_FIND_ROOT_PATH_MODE_INCLUDE ONLY)
 # binfmt_misc may not be set up to start foreign executables, so the emulator is named. Its -L
 # finds the target's dynamic loader and libraries for a build that is not self-contained.
 find_program(QEMU NAMES qemu-${CMAKE_SYSTEM_PROCESSOR} qemu-${CMAKE_SYSTEM_PROCESSOR}-static)
+mark_as_advanced(QEMU)
 if(QEMU)
     set(CMAKE_CROSSCOMPILING_EMULATOR "${QEMU}" -L "${sysroot}")
 endif()

@@ -14,6 +14,7 @@ set(CMAKE_FIND_ROOT_PATH_MODE_INCLUDE ONLY)
 # Debian's wine64 package keeps its loader and server beside its libraries, off PATH.
 find_program(WINE NAMES wine64 wine PATHS /usr/lib/wine)
 find_program(WINESERVER NAMES wineserver64 wineserver PATHS /usr/lib/wine)
+mark_as_advanced(WINE WINESERVER)
 if(WINE)
     # A prefix of the build tree's own, so running the image never touches the user's Wine.
     # Builds made by the tests share their parent's, which its session already runs.
