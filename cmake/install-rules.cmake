@@ -56,6 +56,7 @@ install(FILES "${PROJECT_BINARY_DIR}/test_placeholder-config-version.cmake"
 # changes, not by a custom command, whose OUTPUT may not hold a "#", which a build folder's
 # path may.
 find_program(GZIP gzip)
+mark_as_advanced(GZIP)
 set(man_page "${PROJECT_SOURCE_DIR}/docs/test_placeholder.1")
 if(GZIP)
     set(man_gz "${PROJECT_BINARY_DIR}/test_placeholder.1.gz")

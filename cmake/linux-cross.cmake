@@ -1,6 +1,8 @@
 # Cross-builds for Linux on another processor with Debian's cross compilers, and runs the
 # result under qemu's user-mode emulator. LINUX_CROSS_TRIPLE names the target, as Debian's
-# packages do: aarch64-linux-gnu, riscv64-linux-gnu, ...
+# packages do: aarch64-linux-gnu, riscv64-linux-gnu, ...; QEMU is the emulator found for it.
+# A missing compiler, or a missing qemu where the tests are built, stops the configure with
+# the packages to install (missing-tools.cmake).
 # Debian: apt-get install g++-aarch64-linux-gnu qemu-user
 if(NOT LINUX_CROSS_TRIPLE)
     message(FATAL_ERROR "Set LINUX_CROSS_TRIPLE to the target, such as aarch64-linux-gnu")
@@ -21,6 +23,28 @@ set(CMAKE_FIND_ROOT_PATH_MODE_INCLUDE ONLY)
 # binfmt_misc may not be set up to start foreign executables, so the emulator is named. Its -L
 # finds the target's dynamic loader and libraries for a build that is not self-contained.
 find_program(QEMU NAMES qemu-${CMAKE_SYSTEM_PROCESSOR} qemu-${CMAKE_SYSTEM_PROCESSOR}-static)
+mark_as_advanced(QEMU)
 if(QEMU)
     set(CMAKE_CROSSCOMPILING_EMULATOR "${QEMU}" -L "${sysroot}")
+endif()
+
+# Only the tests need the emulator: without it the link checks link and do not run. The checks
+# that CMake compiles read this file again, after the configure has looked.
+get_property(in_try_compile GLOBAL PROPERTY IN_TRY_COMPILE)
+if(NOT in_try_compile)
+    set(TOOLCHAIN_BUILD "Cross-building for ${LINUX_CROSS_TRIPLE}")
+    set(TOOLCHAIN_MISSING)
+    set(TOOLCHAIN_PACKAGES)
+    find_program(cross_compiler ${CMAKE_CXX_COMPILER} NO_CACHE)
+    if(NOT cross_compiler)
+        list(APPEND TOOLCHAIN_MISSING ${CMAKE_CXX_COMPILER})
+        list(APPEND TOOLCHAIN_PACKAGES g++-${LINUX_CROSS_TRIPLE})
+    endif()
+    if(NOT QEMU AND (BUILD_TESTING OR NOT DEFINED BUILD_TESTING))
+        list(APPEND TOOLCHAIN_MISSING "qemu-${CMAKE_SYSTEM_PROCESSOR} (which runs the tests)")
+        list(APPEND TOOLCHAIN_PACKAGES qemu-user)
+    endif()
+    if(TOOLCHAIN_MISSING)
+        list(APPEND CMAKE_PROJECT_TOP_LEVEL_INCLUDES "${CMAKE_CURRENT_LIST_DIR}/missing-tools.cmake")
+    endif()
 endif()
