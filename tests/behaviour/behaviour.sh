@@ -133,9 +133,11 @@ stdin)
     check "closed" line
     ;;
 terminal)
-    # BSD's script, as on macOS, has neither -e nor -c.
+    # BSD's script, as on macOS, has neither -e nor -c; util-linux's fails where no
+    # pseudo-terminal can be made, as in a build sandbox without /dev/pts.
+    script -V 2>&1 | grep -q util-linux || skip "script (util-linux) is needed for a terminal"
     script -qec true /dev/null >/dev/null 2>&1 ||
-        skip "script (util-linux) is needed for a terminal"
+        skip "no pseudo-terminal can be made here (script -qec true fails), to be stdin"
     # script gives the program a terminal as stdin; script's own stdin is a pipe that never
     # closes, so no end-of-file reaches the terminal to end a read.
     exec 3<>"$work/fifo"
