@@ -18,12 +18,28 @@
 # do, which a map of ours, coming later, would override.
 #
 # Reads PROJECT_IS_TOP_LEVEL, CMAKE_CXX_FLAGS and CMAKE_CXX_FLAGS_<CONFIG>, and
-# MESON_PRELOAD_FILE, which Meson's CMake module passes to a subproject's configure.
+# MESON_PRELOAD_FILE, which Meson's CMake module passes to a subproject's configure. Sets the
+# target property TEST_PLACEHOLDER_CALLER_MAPS to whether the flags of any configuration carry
+# a map of their own: the tests that find the sources by their paths, or that compare builds
+# from other folders, read it.
 include_guard(GLOBAL)
 include("${CMAKE_CURRENT_LIST_DIR}/flag-style.cmake")
 
 function(test_placeholder_reproducible target)
     test_placeholder_flag_style(flag_style)
+    set(caller_maps OFF)
+    set(mapped) # the configurations that take our maps
+    foreach(config IN LISTS CMAKE_CONFIGURATION_TYPES CMAKE_BUILD_TYPE)
+        string(TOUPPER "${config}" upper)
+        if("${CMAKE_CXX_FLAGS} ${CMAKE_CXX_FLAGS_${upper}}" MATCHES
+           "-f(file|debug|macro|profile)-prefix-map=")
+            set(caller_maps ON)
+        elseif(NOT upper STREQUAL "DEBUG")
+            list(APPEND mapped "${config}")
+        endif()
+    endforeach()
+    set_target_properties(${target} PROPERTIES TEST_PLACEHOLDER_CALLER_MAPS ${caller_maps})
+
     if(flag_style STREQUAL "MSVC")
         target_compile_options(${target} PRIVATE /Brepro)
         target_link_options(${target} PRIVATE
@@ -42,15 +58,6 @@ function(test_placeholder_reproducible target)
     if(NOT PROJECT_IS_TOP_LEVEL OR DEFINED MESON_PRELOAD_FILE)
         return()
     endif()
-    set(mapped)
-    foreach(config IN LISTS CMAKE_CONFIGURATION_TYPES CMAKE_BUILD_TYPE)
-        string(TOUPPER "${config}" upper)
-        set(flags "${CMAKE_CXX_FLAGS} ${CMAKE_CXX_FLAGS_${upper}}")
-        if(NOT upper STREQUAL "DEBUG"
-           AND NOT flags MATCHES "-f(file|debug|macro|profile)-prefix-map=")
-            list(APPEND mapped "${config}")
-        endif()
-    endforeach()
     if(mapped)
         # A ">" in a folder's name would end the generator expression early.
         set(maps)
@@ -58,7 +65,7 @@ function(test_placeholder_reproducible target)
             string(REPLACE ">" "$<ANGLE-R>" dir "${dir}")
             list(APPEND maps "${prefix}-ffile-prefix-map=${dir}=.")
         endforeach()
-        list(JOIN mapped "," mapped)
-        target_compile_options(${target} PRIVATE "$<$<CONFIG:${mapped}>:${maps}>")
+        list(JOIN mapped "," configs)
+        target_compile_options(${target} PRIVATE "$<$<CONFIG:${configs}>:${maps}>")
     endif()
 endfunction()

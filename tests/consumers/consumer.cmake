@@ -37,7 +37,8 @@ endif()
 
 file(REMOVE_RECURSE "${BUILD}")
 if(IN_SOURCE)
-    file(COPY "${CONSUMER}/" DESTINATION "${BUILD}")
+    # Writable, from a source tree that may be read-only.
+    file(COPY "${CONSUMER}/" DESTINATION "${BUILD}" NO_SOURCE_PERMISSIONS)
     set(CONSUMER "${BUILD}")
 endif()
 step("the consumer's configure" ${may_fail}

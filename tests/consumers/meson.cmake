@@ -23,7 +23,7 @@ endmacro()
 
 # A copy, so that the subproject is laid out beside the consumer without touching the tree.
 file(REMOVE_RECURSE "${BUILD}")
-file(COPY "${CONSUMER}/" DESTINATION "${BUILD}/src")
+file(COPY "${CONSUMER}/" DESTINATION "${BUILD}/src" NO_SOURCE_PERMISSIONS) # writable
 if(DEFINED SOURCE)
     # Meson takes a subproject only from subprojects/<name>; a link gives it the tree as it is.
     file(MAKE_DIRECTORY "${BUILD}/src/subprojects")
