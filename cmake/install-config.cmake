@@ -24,8 +24,9 @@ if(NOT _test_placeholder_configs)
     foreach(_test_placeholder_file
             IN LISTS _cmake_import_check_files_for_test_placeholder::test_placeholder)
         if(NOT EXISTS "${_test_placeholder_file}")
-            message(FATAL_ERROR "test_placeholder::test_placeholder names ${_test_placeholder_file}, "
-                                "which is not there: the install is not whole")
+            message(FATAL_ERROR "test_placeholder::test_placeholder names "
+                                "${_test_placeholder_file}, which is not there: the install is "
+                                "not whole")
         endif()
     endforeach()
     unset(_cmake_import_check_targets)
