@@ -2,7 +2,7 @@
 #
 # script_arguments(<script> <variable>...): stops unless each
 # <variable> was given with -D, and sets `options` to the arguments after "--", which each
-# script passes on to a configure.
+# script passes on to a configure: each stays one argument, whatever ";" it holds.
 function(script_arguments script)
     foreach(name IN LISTS ARGN)
         if(NOT DEFINED ${name})
@@ -13,7 +13,8 @@ function(script_arguments script)
     math(EXPR last "${CMAKE_ARGC} - 1")
     foreach(i RANGE ${last})
         if(DEFINED start)
-            list(APPEND options "${CMAKE_ARGV${i}}")
+            string(REPLACE ";" "\\;" option "${CMAKE_ARGV${i}}")
+            list(APPEND options "${option}")
         elseif(CMAKE_ARGV${i} STREQUAL "--")
             set(start ${i})
         endif()
@@ -23,17 +24,12 @@ endfunction()
 
 # step(<what> [MAY_FAIL] COMMAND...): runs one step of a script's check, and stops, showing its
 # output, where it fails, unless MAY_FAIL. Sets step_status and step_output (stdout and stderr).
+# Each argument of COMMAND reaches it whole, whatever ";" it holds: PARSE_ARGV escapes them.
 function(step what)
-    set(command ${ARGN})
-    set(may_fail OFF)
-    list(GET command 0 first)
-    if(first STREQUAL "MAY_FAIL")
-        list(POP_FRONT command)
-        set(may_fail ON)
-    endif()
-    execute_process(COMMAND ${command} RESULT_VARIABLE status
+    cmake_parse_arguments(PARSE_ARGV 1 step MAY_FAIL "" "")
+    execute_process(COMMAND ${step_UNPARSED_ARGUMENTS} RESULT_VARIABLE status
         OUTPUT_VARIABLE output ERROR_VARIABLE output)
-    if(NOT may_fail AND NOT status EQUAL 0)
+    if(NOT step_MAY_FAIL AND NOT status EQUAL 0)
         message("${output}")
         message(FATAL_ERROR "${what} failed (${status})")
     endif()

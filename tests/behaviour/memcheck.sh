@@ -4,20 +4,23 @@
 # a case fails: what it says of itself (valgrind 3.19 cannot read all of Clang 14's DWARF 5,
 # and says so) is not the program's stderr, which stays judged as in every case.
 #
-# usage: memcheck.sh VALGRIND PROGRAM
+# usage: memcheck.sh SH VALGRIND PROGRAM
+#   SH  the POSIX shell that runs behaviour.sh
 set -u
-[ $# = 2 ] || {
-    echo "usage: memcheck.sh VALGRIND PROGRAM" >&2
+[ $# = 3 ] || {
+    echo "usage: memcheck.sh SH VALGRIND PROGRAM" >&2
     exit 2
 }
+sh=$1 valgrind=$2 program=$3
 # Under valgrind each case takes many times as long, more so beside other tests: a case that
 # hangs is still stopped, only later.
 BEHAVIOUR_TIMEOUT=${BEHAVIOUR_TIMEOUT:-120}
 export BEHAVIOUR_TIMEOUT
 logs=$(mktemp -d) || exit 1
 trap 'rm -rf "$logs"' EXIT
-sh "$(dirname "$0")/behaviour.sh" stdout lf "$1" -q "--log-file=$logs/memcheck.%p.log" \
-    --error-exitcode=99 --leak-check=full --show-leak-kinds=all --errors-for-leak-kinds=all "$2"
+"$sh" "$(dirname "$0")/behaviour.sh" stdout lf "$valgrind" -q \
+    "--log-file=$logs/memcheck.%p.log" --error-exitcode=99 --leak-check=full \
+    --show-leak-kinds=all --errors-for-leak-kinds=all "$program"
 status=$?
 if [ "$status" != 0 ]; then
     for log in "$logs"/*.log; do

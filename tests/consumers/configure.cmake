@@ -22,9 +22,11 @@ if(DEFINED REFUSED)
     string(ASCII ${REFUSED} character)
     set(dir "${BUILD}/odd${character}folder")
 endif()
-# Not through step(): the folder may hold a ";", which splits the list that step() is given.
-execute_process(COMMAND "${CMAKE_COMMAND}" -S "${SOURCE}" -B "${dir}" -G "${GENERATOR}" ${options}
-    RESULT_VARIABLE status OUTPUT_VARIABLE output ERROR_VARIABLE output)
+# The folder may hold a ";", which step() hands on within its argument.
+step("the configure" MAY_FAIL "${CMAKE_COMMAND}" -S "${SOURCE}" -B "${dir}" -G "${GENERATOR}"
+    ${options})
+set(status "${step_status}")
+set(output "${step_output}")
 message("${output}")
 
 if(DEFINED REFUSED)

@@ -14,12 +14,14 @@ include("${CMAKE_CURRENT_LIST_DIR}/../script-arguments.cmake")
 script_arguments(meson.cmake CONSUMER BUILD MESON NINJA CXX)
 
 # meson(NAME ARGUMENT...): runs one meson step (step()), with the NINJA and CXX given, and
-# shows its output, which it keeps in step_output.
-macro(meson name)
-    step("the consumer's meson ${name}"
-        "${CMAKE_COMMAND}" -E env "NINJA=${NINJA}" "CXX=${CXX}" "${MESON}" ${ARGN})
+# shows its output, which it keeps in step_output. Each ARGUMENT stays whole, as in step().
+function(meson name)
+    cmake_parse_arguments(PARSE_ARGV 1 meson "" "" "")
+    step("the consumer's meson ${name}" "${CMAKE_COMMAND}" -E env "NINJA=${NINJA}" "CXX=${CXX}"
+        "${MESON}" ${meson_UNPARSED_ARGUMENTS})
     message("${step_output}")
-endmacro()
+    set(step_output "${step_output}" PARENT_SCOPE)
+endfunction()
 
 # A copy, so that the subproject is laid out beside the consumer without touching the tree.
 file(REMOVE_RECURSE "${BUILD}")

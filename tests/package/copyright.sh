@@ -4,12 +4,14 @@
 # names the exact file under /usr/share/common-licenses that holds its text, and that file
 # exists, or quotes the text (ten lines at least); so does one with an exception, for the
 # exception's text. Every file it names under /usr/share/common-licenses must exist.
-# usage: copyright.sh PACKAGE.deb
+# usage: copyright.sh DPKG-DEB PACKAGE.deb
 set -eu
-command -v dpkg-deb >/dev/null || { echo "skipped: no dpkg-deb to open $1"; exit 77; }
+[ $# = 2 ] || { echo "usage: copyright.sh DPKG-DEB PACKAGE.deb" >&2; exit 2; }
+dpkg_deb=$1
+shift
 scratch=$(mktemp -d)
 trap 'rm -rf "$scratch"' EXIT
-dpkg-deb -x "$1" "$scratch"
+"$dpkg_deb" -x "$1" "$scratch"
 copyright=$(echo "$scratch"/usr/share/doc/*/copyright)
 
 status=0

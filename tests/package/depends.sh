@@ -2,17 +2,18 @@
 # Checks that a .deb depends on a libc6 at least as new as every glibc version that its
 # program asks for, as the image check reads those needs (tests/image/elf.sh glibc). A program
 # that needs none, as a static one, passes with no libc6 in its Depends.
-# usage: depends.sh READELF PACKAGE.deb
+# usage: depends.sh SH READELF DPKG-DEB PACKAGE.deb
+#   SH  the POSIX shell that runs elf.sh
 set -eu
-readelf=$1 deb=$2
-command -v dpkg-deb >/dev/null || { echo "skipped: no dpkg-deb to open $deb"; exit 77; }
+[ $# = 4 ] || { echo "usage: depends.sh SH READELF DPKG-DEB PACKAGE.deb" >&2; exit 2; }
+sh=$1 readelf=$2 dpkg_deb=$3 deb=$4
 scratch=$(mktemp -d)
 trap 'rm -rf "$scratch"' EXIT
-dpkg-deb -x "$deb" "$scratch"
-depends=$(dpkg-deb -f "$deb" Depends)
+"$dpkg_deb" -x "$deb" "$scratch"
+depends=$("$dpkg_deb" -f "$deb" Depends)
 echo "Depends: $depends"
 has=$(printf '%s\n' "$depends" | tr ',' '\n' | sed -n 's/^ *libc6 *(>= *\([0-9.]*\).*/\1/p')
 # Without a libc6 version, the program may ask glibc for no version at all.
 for program in "$scratch"/usr/bin/*; do
-    sh "$(dirname "$0")/../image/elf.sh" glibc "$readelf" "$program" "${has:-0}"
+    "$sh" "$(dirname "$0")/../image/elf.sh" glibc "$readelf" "$program" "${has:-0}"
 done

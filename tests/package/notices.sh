@@ -8,31 +8,39 @@
 # documents over 4 KiB are compressed as dh_compress does (gzip -9n), NOTICES among them.
 # The map is read here on its own, not through the record that made the notices, so that a
 # record that drops or misstates a component is caught.
-# usage: notices.sh LINKER-MAP PACKAGE-FILE    (.deb, .tar.gz or .zip, with its .cdx.json beside)
+# usage: notices.sh DPKG DPKG-QUERY DPKG-DEB GZIP TAR UNZIP LINKER-MAP PACKAGE-FILE
+#   the tools as paths: dpkg and dpkg-query name the linked packages; the package file, a .deb,
+#   .tar.gz or .zip with its .cdx.json beside, is opened with dpkg-deb and gzip, gzip and tar,
+#   or unzip, and the tools that its kind does not use are not run
 set -eu
-map=$1 package=$2
-command -v dpkg-query >/dev/null || { echo "skipped: no dpkg-query to name the linked packages"; exit 77; }
+[ $# = 8 ] || {
+    echo "usage: notices.sh DPKG DPKG-QUERY DPKG-DEB GZIP TAR UNZIP LINKER-MAP PACKAGE-FILE" >&2
+    exit 2
+}
+dpkg=$1 dpkg_query=$2 dpkg_deb=$3 gzip=$4 tar=$5 unzip=$6 map=$7 package=$8
 scratch=$(mktemp -d)
 trap 'rm -rf "$scratch"' EXIT
 
 case $package in
 *.deb)
-    dpkg-deb -x "$package" "$scratch/tree"
-    dpkg-deb -f "$package" Built-Using >"$scratch/built-using"
-    dpkg-deb -f "$package" Static-Built-Using >"$scratch/static-built-using"
+    "$dpkg_deb" -x "$package" "$scratch/tree"
+    "$dpkg_deb" -f "$package" Built-Using >"$scratch/built-using"
+    "$dpkg_deb" -f "$package" Static-Built-Using >"$scratch/static-built-using"
     copyright=$(echo "$scratch"/tree/usr/share/doc/*/copyright)
     large=$(find "$scratch"/tree/usr/share/doc -type f -size +4k ! -name copyright ! -name '*.gz')
     [ -z "$large" ] || { echo "$package: documents over 4 KiB, not compressed: $large" >&2; exit 1; }
-    gzip -dc "$(echo "$scratch"/tree/usr/share/doc/*/NOTICES.gz)" >"$scratch/NOTICES" || exit 1
-    gzip -9nc "$scratch/NOTICES" | cmp -s - "$(echo "$scratch"/tree/usr/share/doc/*/NOTICES.gz)" ||
+    "$gzip" -dc "$(echo "$scratch"/tree/usr/share/doc/*/NOTICES.gz)" >"$scratch/NOTICES" || exit 1
+    "$gzip" -9nc "$scratch/NOTICES" | cmp -s - "$(echo "$scratch"/tree/usr/share/doc/*/NOTICES.gz)" ||
         { echo "$package: NOTICES.gz is not as gzip -9n makes it" >&2; exit 1; }
     notices=$scratch/NOTICES
     ;;
-*.tar.gz) tar -xzf "$package" -C "$scratch" && notices=$(echo "$scratch"/*/NOTICES) copyright= ;;
-*.zip)
-    command -v unzip >/dev/null || { echo "skipped: no unzip to open $package"; exit 77; }
-    unzip -q -d "$scratch" "$package" && notices=$(echo "$scratch"/*/NOTICES) copyright=
+*.tar.gz)
+    # The gzip given, not the one that tar -z would look up on PATH.
+    "$gzip" -dc "$package" >"$scratch/package.tar"
+    "$tar" -xf "$scratch/package.tar" -C "$scratch"
+    notices=$(echo "$scratch"/*/NOTICES) copyright=
     ;;
+*.zip) "$unzip" -q -d "$scratch" "$package" && notices=$(echo "$scratch"/*/NOTICES) copyright= ;;
 *) echo "not a package: $package" >&2 && exit 2 ;;
 esac
 
@@ -40,14 +48,16 @@ esac
 # are relative paths there.
 sed -n -e 's/^LOAD \(\/.*[^a]\)$/\1/p' -e 's/^\(\/[^ (]*\.a\)(.*/\1/p' "$map" | sort -u |
     while read -r path; do realpath "$path"; done | sort -u | grep -v '\.so[.0-9]*$' |
-    xargs dpkg -S 2>/dev/null >"$scratch/owners" || true
+    xargs "$dpkg" -S 2>/dev/null >"$scratch/owners" || true
 sed 's/: .*//' "$scratch/owners" | sort -u >"$scratch/packages"
 [ -s "$scratch/packages" ] || { echo "the map shows no linked package: $map" >&2; exit 1; }
 
 status=0
 fail() { echo "$package: $*" >&2; status=1; }
 while read -r binary; do
-    line=$(dpkg-query -W -f='${source:Package} ${source:Version} ${Package} ${Version}' "$binary")
+    # shellcheck disable=SC2016 # dpkg-query's format, not the shell's
+    line=$("$dpkg_query" -W -f='${source:Package} ${source:Version} ${Package} ${Version}' \
+        "$binary")
     read -r source version name binary_version <<-EOF_
 	$line
 	EOF_

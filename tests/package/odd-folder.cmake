@@ -13,6 +13,7 @@ include("${CMAKE_CURRENT_LIST_DIR}/../script-arguments.cmake")
 include("${CMAKE_CURRENT_LIST_DIR}/../../packaging/time.cmake")
 script_arguments(odd-folder.cmake SOURCE BUILD GENERATOR CONFIG PACKAGES GIT CPACK)
 
+# Not through step(), which keeps stderr with stdout: the list is Git's stdout alone.
 execute_process(COMMAND "${GIT}" -C "${SOURCE}" -c core.quotePath=false ls-files
     OUTPUT_VARIABLE files COMMAND_ERROR_IS_FATAL ANY)
 # The time this build's packages take, which the copy, not a checkout, could not tell.
@@ -43,9 +44,9 @@ set(differ "")
 string(REPLACE "," ";" PACKAGES "${PACKAGES}")
 foreach(name IN LISTS PACKAGES)
     foreach(file IN ITEMS "${name}" "${name}.cdx.json")
-        execute_process(COMMAND "${CMAKE_COMMAND}" -E compare_files
-            "${plain}/${file}" "${odd}/build/${file}" RESULT_VARIABLE status)
-        if(status EQUAL 0)
+        step("the comparison of ${file}" MAY_FAIL "${CMAKE_COMMAND}" -E compare_files
+            "${plain}/${file}" "${odd}/build/${file}")
+        if(step_status EQUAL 0)
             message("same: ${file}")
         else()
             list(APPEND differ "${file}")
