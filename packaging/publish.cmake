@@ -50,13 +50,21 @@ function(tp_run)
     endforeach()
 endfunction()
 
+# tp_unpublish(final): removes the package FINAL, its SBOM, and what a run that was stopped left
+# under their hidden names. A run does so for each package it is asked for before anything else
+# (external.cmake), so that one that fails leaves none of them, an earlier run's included.
+function(tp_unpublish final)
+    get_filename_component(dir "${final}" DIRECTORY)
+    get_filename_component(name "${final}" NAME)
+    file(REMOVE "${final}" "${final}.cdx.json"
+        "${dir}/.part-${name}" "${dir}/.part-${name}.cdx.json")
+endfunction()
+
 # tp_part(out final): the hidden name that FINAL is made under, in the same folder, which it
-# lists as part-made; the old package of that name and its SBOM are removed first, so that no
-# earlier run's is left beside a failed one's.
+# lists as part-made. Nothing is left under it: the run removed it when it started.
 function(tp_part out final)
     get_filename_component(dir "${final}" DIRECTORY)
     get_filename_component(name "${final}" NAME)
-    file(REMOVE "${final}" "${final}.cdx.json" "${dir}/.part-${name}" "${dir}/.part-${name}.cdx.json")
     set_property(GLOBAL APPEND PROPERTY tp_partial "${dir}/.part-${name}")
     set(${out} "${dir}/.part-${name}" PARENT_SCOPE)
 endfunction()

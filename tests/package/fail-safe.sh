@@ -1,9 +1,10 @@
 #!/bin/sh
 # A package appears under its final name only whole, beside an SBOM that matches it, however
 # packing fails: cpack packs the build into a small file system at several amounts of free
-# space, and into a folder of its own from a build whose strip fails. Whether a run fails or
-# not, it must leave no package that its own tool cannot read whole, nor an SBOM whose package
-# is missing or has other bytes; the strip's must fail and leave no package at all.
+# space, and from a build whose strip fails into a folder of its own and into one that holds an
+# earlier run's packages. Whether a run fails or not, it must leave no package that its own tool
+# cannot read whole, nor an SBOM whose package is missing or has other bytes; the strip's must
+# fail and leave no package at all, an earlier run's included.
 # usage: fail-safe.sh CMAKE CPACK SOURCE BUILD CONFIG [CONFIGURE-OPTION...]
 set -u
 cmake=$1 cpack=$2 source=$3 build=$4 config=$5
@@ -96,8 +97,10 @@ if [ "$packages" -gt 1 ] && [ $failed_after_one = 0 ]; then
     fail "no run ran out of room after making a package"
 fi
 
-# A strip that fails: no package at all, rather than one with the program unstripped. Built in
-# this build's folder, whose path is like the source's as the build's own is: CMake's Makefile
+# A strip that fails: no package at all, rather than one with the program unstripped, and none
+# left from before either. Packed into a folder of its own, and into the one the whole run
+# packed into, where a run that was stopped has also left its hidden files. Built in this
+# build's folder, whose path is like the source's as the build's own is: CMake's Makefile
 # generators take a "#" in it only where both folders hold it.
 strip_build=$build/fail-safe-strip
 rm -rf "$strip_build"
@@ -108,12 +111,16 @@ if ! "$cmake" -S "$source" -B "$strip_build" -DCMAKE_BUILD_TYPE="$config" \
     fail "the build with a failing strip did not build"
     exit 1
 fi
-if pack "$strip_build" "$scratch/strip"; then
-    fail "packing with a failing strip succeeded"
-fi
-for file in "$scratch"/strip/*.tar.gz "$scratch"/strip/*.zip "$scratch"/strip/*.deb \
-    "$scratch"/strip/*.cdx.json; do
-    [ -e "$file" ] && fail "$file is left by packing with a failing strip"
+for file in $made; do
+    : >"$scratch/whole/.part-$file"
 done
-[ $status = 0 ] && echo "packing with a failing strip: failed, leaving no package"
+for dir in "$scratch/strip" "$scratch/whole"; do
+    if pack "$strip_build" "$dir"; then
+        fail "packing with a failing strip into $dir succeeded"
+    fi
+    for file in "$dir"/*.tar.gz "$dir"/*.zip "$dir"/*.deb "$dir"/*.cdx.json "$dir"/.part-*; do
+        [ -e "$file" ] && fail "$file is left by packing with a failing strip"
+    done
+done
+[ $status = 0 ] && echo "packing with a failing strip: failed, leaving no package, old or new"
 exit $status
