@@ -3,15 +3,16 @@
 # CPACK_TOPLEVEL_DIRECTORY (a folder to work in), CPACK_PACKAGE_DIRECTORY (where the packages
 # go), CPACK_BUILD_CONFIG (cpack -C), CPACK_INSTALLED_DIRECTORIES (set for the source package
 # only), TEST_PLACEHOLDER_PACKAGES (cpack -D) and CPACK_TEST_PLACEHOLDER_SETTINGS, the
-# settings file, of which it reads tp_source, tp_git, tp_build_type, tp_record, tp_packages,
-# tp_archive, tp_deb_file and tp_source_archive. First it removes every package that the run
-# is asked for, with its SBOM. Then it runs pack.cmake, or source.cmake, as a cmake -P process
-# of its own: there every error stops it, where CPack would carry on after a failed command
-# and pack what it left; and nothing it sets reaches CPack or another generator.
+# settings file, of which it reads tp_source, tp_git, tp_build_type, tp_record, tp_packages and
+# tp_source_archive, and kinds.cmake its packages' names. First it removes every package that
+# the run is asked for, with its SBOM. Then it runs pack.cmake, or source.cmake, as a cmake -P
+# process of its own: there every error stops it, where CPack would carry on after a failed
+# command and pack what it left; and nothing it sets reaches CPack or another generator.
 cmake_policy(VERSION 3.25...4.3) # the policies of this project, not CPack's defaults
 set(settings "${CPACK_TEST_PLACEHOLDER_SETTINGS}")
 include("${settings}")
-include("${CMAKE_CURRENT_LIST_DIR}/publish.cmake") # tp_tools_env
+include("${CMAKE_CURRENT_LIST_DIR}/kinds.cmake") # tp_kind
+include("${CMAKE_CURRENT_LIST_DIR}/publish.cmake") # tp_tools_env, tp_unpublish
 include("${CMAKE_CURRENT_LIST_DIR}/time.cmake") # tp_package_time
 
 # The packages asked for: the source package, or those that cpack -D TEST_PLACEHOLDER_PACKAGES
@@ -30,11 +31,8 @@ else()
         if(NOT kind IN_LIST tp_packages)
             message(FATAL_ERROR "No ${kind} package is made for this target: only ${tp_packages}")
         endif()
-        if(kind STREQUAL "deb")
-            list(APPEND files "${tp_deb_file}")
-        else()
-            list(APPEND files "${tp_archive}.${kind}")
-        endif()
+        tp_kind(package "${kind}" "${settings}")
+        list(APPEND files "${package_file}")
     endforeach()
 endif()
 foreach(file IN LISTS files)

@@ -3,6 +3,7 @@
 # SOURCE_DATE_EPOCH (external.cmake sets it) and the global property tp_partial that tp_part
 # keeps: the part-made packages that a failure removes.
 include("${CMAKE_CURRENT_LIST_DIR}/write.cmake") # tp_write
+include("${CMAKE_CURRENT_LIST_DIR}/kinds.cmake") # tp_kind
 
 # tp_tools_env(out epoch): the command that gives a tool its environment. The tools' own
 # settings from the environment (GZIP, TAR_OPTIONS, ZIPOPT) would change their output; the
@@ -70,22 +71,17 @@ function(tp_part out final)
 endfunction()
 
 # tp_publish(part final settings record): PART, a package made under a hidden name in its
-# final folder, is read whole by the tool made for it, then takes its final name, then gets its
-# SBOM, written from the final file's bytes and RECORD, the link record (empty for the source
-# package). A package that fails its check or gets no SBOM is removed, so a failed run leaves
-# no package but whole ones, each beside the SBOM that matches it.
+# final folder, is read whole by the tool that its kind names (kinds.cmake), then takes its
+# final name, then gets its SBOM, written from the final file's bytes and RECORD, the link
+# record (empty for the source package). A package that fails its check or gets no SBOM is
+# removed, so a failed run leaves no package but whole ones, each beside the SBOM that matches
+# it. SETTINGS is the settings file.
 function(tp_publish part final settings record)
-    include("${settings}") # tp_dpkg_deb, tp_unzip, tp_gzip
-    if(final MATCHES "[.]deb$")
-        tp_run(QUIET "${tp_dpkg_deb}" --info "${part}")
-        tp_run(QUIET "${tp_dpkg_deb}" --contents "${part}")
-    elseif(final MATCHES "[.]zip$" AND tp_unzip)
-        tp_run(QUIET "${tp_unzip}" -tq "${part}")
-    elseif(final MATCHES "[.]zip$")
-        tp_run(QUIET "${CMAKE_COMMAND}" -E tar tf "${part}")
-    else()
-        tp_run("${tp_gzip}" -t "${part}")
-    endif()
+    tp_kind(package "${final}" "${settings}")
+    foreach(read IN LISTS package_reads)
+        separate_arguments(options UNIX_COMMAND "${read}")
+        tp_run(QUIET "${package_check}" ${options} "${part}")
+    endforeach()
     file(RENAME "${part}" "${final}")
     get_property(partial GLOBAL PROPERTY tp_partial)
     list(REMOVE_ITEM partial "${part}")
