@@ -102,7 +102,7 @@ function(pack_tar_gz part tar)
             "--mtime=@${epoch}" -cf - "${name}" | "${tp_gzip}" -9n
             WORKING_DIRECTORY "${work}" OUTPUT_FILE "${part}")
     else()
-        tp_run("${CMAKE_COMMAND}" -E tar czf --format=gnutar "${part}" "${name}"
+        tp_run("${CMAKE_COMMAND}" -E tar czf "${part}" --format=gnutar "${name}"
             WORKING_DIRECTORY "${work}")
     endif()
 endfunction()
@@ -114,7 +114,7 @@ function(pack_zip part zip)
         tp_run("${zip}" -X -q -@ "${part}" INPUT_FILE "${work}/members"
             WORKING_DIRECTORY "${work}")
     else()
-        tp_run("${CMAKE_COMMAND}" -E tar cf --format=zip "${part}" "${name}"
+        tp_run("${CMAKE_COMMAND}" -E tar cf "${part}" --format=zip "${name}"
             WORKING_DIRECTORY "${work}")
     endif()
 endfunction()
