@@ -3,22 +3,48 @@
 # CPACK_TOPLEVEL_DIRECTORY (a folder to work in), CPACK_PACKAGE_DIRECTORY (where the packages
 # go), CPACK_BUILD_CONFIG (cpack -C), CPACK_INSTALLED_DIRECTORIES (set for the source package
 # only), TEST_PLACEHOLDER_PACKAGES (cpack -D) and CPACK_TEST_PLACEHOLDER_SETTINGS, the
-# settings file, of which it reads tp_source, tp_git, tp_build_type, tp_record and
-# tp_packages. It runs pack.cmake, or source.cmake, as a cmake -P process of its own: there
-# every error stops it, where CPack would carry on after a failed command and pack what it
-# left; and nothing it sets reaches CPack or another generator.
+# settings file, of which it reads tp_source, tp_git, tp_build_type, tp_record, tp_packages and
+# tp_source_archive, and kinds.cmake its packages' names. First it removes every package that
+# the run is asked for, with its SBOM. Then it runs pack.cmake, or source.cmake, as a cmake -P
+# process of its own: there every error stops it, where CPack would carry on after a failed
+# command and pack what it left; and nothing it sets reaches CPack or another generator.
 cmake_policy(VERSION 3.25...4.3) # the policies of this project, not CPack's defaults
 set(settings "${CPACK_TEST_PLACEHOLDER_SETTINGS}")
 include("${settings}")
-include("${CMAKE_CURRENT_LIST_DIR}/publish.cmake") # tp_tools_env
+include("${CMAKE_CURRENT_LIST_DIR}/kinds.cmake") # tp_kind
+include("${CMAKE_CURRENT_LIST_DIR}/publish.cmake") # tp_tools_env, tp_unpublish
 include("${CMAKE_CURRENT_LIST_DIR}/time.cmake") # tp_package_time
+
+# The packages asked for: the source package, or those that cpack -D TEST_PLACEHOLDER_PACKAGES
+# names, else all of this target's. Each is removed before anything else is done, with its SBOM
+# and their hidden names, so that a run that fails leaves none of them, an earlier run's
+# included.
+if(CPACK_INSTALLED_DIRECTORIES)
+    set(files "${tp_source_archive}.tar.gz")
+else()
+    set(packages "${tp_packages}")
+    if(DEFINED TEST_PLACEHOLDER_PACKAGES)
+        set(packages "${TEST_PLACEHOLDER_PACKAGES}")
+    endif()
+    set(files)
+    foreach(kind IN LISTS packages)
+        if(NOT kind IN_LIST tp_packages)
+            message(FATAL_ERROR "No ${kind} package is made for this target: only ${tp_packages}")
+        endif()
+        tp_kind(package "${kind}" "${settings}")
+        list(APPEND files "${package_file}")
+    endforeach()
+endif()
+foreach(file IN LISTS files)
+    tp_unpublish("${CPACK_PACKAGE_DIRECTORY}/${file}")
+endforeach()
 
 # In the tools' environment, where string(TIMESTAMP) takes SOURCE_DATE_EPOCH's time too.
 tp_package_time(epoch "${tp_source}" "${tp_git}")
 tp_tools_env(env "${epoch}")
 if(CPACK_INSTALLED_DIRECTORIES)
     execute_process(COMMAND ${env} "${CMAKE_COMMAND}" "-DSETTINGS=${settings}"
-        "-DOUT=${CPACK_PACKAGE_DIRECTORY}" -P "${CMAKE_CURRENT_LIST_DIR}/source.cmake"
+        "-DPACKAGE=${CPACK_PACKAGE_DIRECTORY}/${files}" -P "${CMAKE_CURRENT_LIST_DIR}/source.cmake"
         RESULT_VARIABLE status)
     if(NOT status EQUAL 0)
         message(FATAL_ERROR "No package made (${status})")
@@ -44,15 +70,6 @@ if(NOT EXISTS "${record}")
     message(FATAL_ERROR "${record} is missing: build the ${config} configuration first")
 endif()
 
-set(packages "${tp_packages}")
-if(DEFINED TEST_PLACEHOLDER_PACKAGES)
-    set(packages "${TEST_PLACEHOLDER_PACKAGES}")
-endif()
-foreach(kind IN LISTS packages)
-    if(NOT kind IN_LIST tp_packages)
-        message(FATAL_ERROR "No ${kind} package is made for this target: only ${tp_packages}")
-    endif()
-endforeach()
 string(REPLACE ";" "," packages "${packages}")
 execute_process(COMMAND ${env} "${CMAKE_COMMAND}" "-DSETTINGS=${settings}"
     "-DSTAGED=${CPACK_TEMPORARY_DIRECTORY}" "-DWORK=${CPACK_TOPLEVEL_DIRECTORY}"

@@ -1,20 +1,21 @@
-# tp_notices(generator tree settings record built_using): writes into TREE, the tree of a
-# package of kind GENERATOR (DEB or ARCHIVE) before it is packed, what the licences of the
-# components that RECORD, the link record, names ask of whoever hands the binary on: NOTICES,
-# with each component's copyright file and licence texts in full, beside the project's LICENSE
-# in an archive, or beside the machine-readable copyright file in a .deb. Sets BUILT_USING to
-# the .deb's Built-Using field: the source of each component whose licence asks for it; and
-# STATIC_BUILT_USING to its Static-Built-Using field: the source of each static library that the
-# link took in, so that a rebuild follows a fix of one. A .deb
-# of a static PIE also gets the lintian override that only such an executable needs. Of
-# SETTINGS, the settings file, it reads tp_name, tp_version, tp_deb_name and tp_source.
+# tp_notices(layout tree settings record built_using static_built_using): writes into TREE, the
+# tree of a package whose notices are laid out as LAYOUT (DEB or ARCHIVE, as kinds.cmake names
+# it) before it is packed, what the licences of the components that RECORD, the link record,
+# names ask of whoever hands the binary on: NOTICES, with each component's copyright file and
+# licence texts in full, beside the project's LICENSE in an archive, or beside the
+# machine-readable copyright file in a .deb. Sets BUILT_USING to the .deb's Built-Using field:
+# the source of each component whose licence asks for it; and STATIC_BUILT_USING to its
+# Static-Built-Using field: the source of each static library that the link took in, so that a
+# rebuild follows a fix of one. A .deb of a static PIE also gets the lintian override that only
+# such an executable needs. Of SETTINGS, the settings file, it reads tp_name, tp_version,
+# tp_deb_name and tp_source.
 include_guard(GLOBAL)
 include("${CMAKE_CURRENT_LIST_DIR}/record.cmake")
 include("${CMAKE_CURRENT_LIST_DIR}/licences.cmake") # tp_licence
 include("${CMAKE_CURRENT_LIST_DIR}/copyright.cmake") # tp_deb_copyright
 include("${CMAKE_CURRENT_LIST_DIR}/write.cmake") # tp_write
 
-function(tp_notices generator tree settings record_file built_using_out static_built_using_out)
+function(tp_notices layout tree settings record_file built_using_out static_built_using_out)
     include("${settings}")
     record_read("${record_file}" record)
     file(READ "${tp_source}/LICENSE" license)
@@ -148,7 +149,7 @@ function(tp_notices generator tree settings record_file built_using_out static_b
         endif()
     endforeach()
 
-    if(generator STREQUAL "DEB")
+    if(layout STREQUAL "DEB")
         set(doc "${tree}/usr/share/doc/${tp_deb_name}")
         tp_write("${doc}/NOTICES" "${notices}")
         tp_deb_copyright(copyright "${tp_name}" "${license}" "${dep5_licences}" "${comment}")

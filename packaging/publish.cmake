@@ -3,6 +3,7 @@
 # SOURCE_DATE_EPOCH (external.cmake sets it) and the global property tp_partial that tp_part
 # keeps: the part-made packages that a failure removes.
 include("${CMAKE_CURRENT_LIST_DIR}/write.cmake") # tp_write
+include("${CMAKE_CURRENT_LIST_DIR}/kinds.cmake") # tp_kind
 
 # tp_tools_env(out epoch): the command that gives a tool its environment. The tools' own
 # settings from the environment (GZIP, TAR_OPTIONS, ZIPOPT) would change their output; the
@@ -50,34 +51,37 @@ function(tp_run)
     endforeach()
 endfunction()
 
+# tp_unpublish(final): removes the package FINAL, its SBOM, and what a run that was stopped left
+# under their hidden names. A run does so for each package it is asked for before anything else
+# (external.cmake), so that one that fails leaves none of them, an earlier run's included.
+function(tp_unpublish final)
+    get_filename_component(dir "${final}" DIRECTORY)
+    get_filename_component(name "${final}" NAME)
+    file(REMOVE "${final}" "${final}.cdx.json"
+        "${dir}/.part-${name}" "${dir}/.part-${name}.cdx.json")
+endfunction()
+
 # tp_part(out final): the hidden name that FINAL is made under, in the same folder, which it
-# lists as part-made; the old package of that name and its SBOM are removed first, so that no
-# earlier run's is left beside a failed one's.
+# lists as part-made. Nothing is left under it: the run removed it when it started.
 function(tp_part out final)
     get_filename_component(dir "${final}" DIRECTORY)
     get_filename_component(name "${final}" NAME)
-    file(REMOVE "${final}" "${final}.cdx.json" "${dir}/.part-${name}" "${dir}/.part-${name}.cdx.json")
     set_property(GLOBAL APPEND PROPERTY tp_partial "${dir}/.part-${name}")
     set(${out} "${dir}/.part-${name}" PARENT_SCOPE)
 endfunction()
 
 # tp_publish(part final settings record): PART, a package made under a hidden name in its
-# final folder, is read whole by the tool made for it, then takes its final name, then gets its
-# SBOM, written from the final file's bytes and RECORD, the link record (empty for the source
-# package). A package that fails its check or gets no SBOM is removed, so a failed run leaves
-# no package but whole ones, each beside the SBOM that matches it.
+# final folder, is read whole by the tool that its kind names (kinds.cmake), then takes its
+# final name, then gets its SBOM, written from the final file's bytes and RECORD, the link
+# record (empty for the source package). A package that fails its check or gets no SBOM is
+# removed, so a failed run leaves no package but whole ones, each beside the SBOM that matches
+# it. SETTINGS is the settings file.
 function(tp_publish part final settings record)
-    include("${settings}") # tp_dpkg_deb, tp_unzip, tp_gzip
-    if(final MATCHES "[.]deb$")
-        tp_run(QUIET "${tp_dpkg_deb}" --info "${part}")
-        tp_run(QUIET "${tp_dpkg_deb}" --contents "${part}")
-    elseif(final MATCHES "[.]zip$" AND tp_unzip)
-        tp_run(QUIET "${tp_unzip}" -tq "${part}")
-    elseif(final MATCHES "[.]zip$")
-        tp_run(QUIET "${CMAKE_COMMAND}" -E tar tf "${part}")
-    else()
-        tp_run("${tp_gzip}" -t "${part}")
-    endif()
+    tp_kind(package "${final}" "${settings}")
+    foreach(read IN LISTS package_reads)
+        separate_arguments(options UNIX_COMMAND "${read}")
+        tp_run(QUIET "${package_check}" ${options} "${part}")
+    endforeach()
     file(RENAME "${part}" "${final}")
     get_property(partial GLOBAL PROPERTY tp_partial)
     list(REMOVE_ITEM partial "${part}")

@@ -1,6 +1,6 @@
-# cmake -D SETTINGS=file -D OUT=dir -P source.cmake    (run by external.cmake)
+# cmake -D SETTINGS=file -D PACKAGE=file -P source.cmake    (run by external.cmake)
 #
-# Makes the source package in OUT: Git's archive of the commit checked out, which holds exactly
+# Makes the source package, PACKAGE: Git's archive of the commit checked out, which holds exactly
 # the files Git tracks, root as their owner and the commit's time, in Git's order. It fills in
 # packaging/commit-time (export-subst), so that a build of the unpacked source, with no Git,
 # gives its packages the same time, and so the same bytes, as the checkout's. Of the settings
@@ -17,7 +17,7 @@ if(changed)
     message(WARNING "The source package holds the last commit, without the changes to it that "
                     "are not committed:\n${changed}")
 endif()
-set(final "${OUT}/${tp_source_archive}.tar.gz")
+set(final "${PACKAGE}")
 tp_part(part "${final}")
 # tar.umask: Git's default of 002 would give files group write.
 tp_run("${tp_git}" -c tar.umask=022 archive --format=tar "--prefix=${tp_source_archive}/"
