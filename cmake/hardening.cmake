@@ -7,8 +7,9 @@
 # static PIE is a PIE already.
 #
 # ELF: a PIE, full RELRO (relocated data read-only and every symbol bound before main) and a
-# stack that is not executable. No CET: -fcf-protection would mark main.o, but the static C
-# library's objects carry no IBT or shadow-stack property, so the linked file has none, and
+# stack that is not executable. No CET: -fcf-protection would mark main.o, but Debian 12's
+# glibc start files (Scrt1.o, crti.o) and static run-time libraries carry no IBT or
+# shadow-stack property, so the linked file has none, as a plain C program's, and
 # forcing the note on with -z ibt -z shstk would claim a protection that the code lacks.
 #
 # PE: address randomisation with high entropy and DEP; with cl's linker or lld-link also the

@@ -4,7 +4,8 @@
 # the option TEST_PLACEHOLDER_SELF_CONTAINED is on, fully static on Linux when
 # TEST_PLACEHOLDER_FULLY_STATIC is on too), lean, hardened and reproducible, each a
 # module of its own beside this one that says why. Any executable target takes it, so a probe
-# can check a toolchain's link without the program's sources.
+# can check a toolchain's link without the program's sources. Reads the two options; sets what
+# each module sets, on <target> and as its properties.
 #
 # A macro, so that the static run-time's switch in a project with policy CMP0091 OLD (see
 # self-contained.cmake) reaches the caller's directory.

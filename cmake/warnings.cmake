@@ -2,7 +2,8 @@
 #
 # The warnings the program and its test tools are built with. In cl's style -Wall is /Wall,
 # every warning there is (clang-cl's -Weverything), which even flags C++17 itself as
-# incompatible with C++98: /W4 is that style's -Wall -Wextra.
+# incompatible with C++98: /W4 is that style's -Wall -Wextra. Reads the compiler's style
+# (flag-style.cmake); sets <target>'s compile options.
 include_guard(GLOBAL)
 include("${CMAKE_CURRENT_LIST_DIR}/flag-style.cmake")
 

@@ -2,6 +2,7 @@
 #
 # Embeds placeholder/test_placeholder.manifest in the Windows image <target>: it asks Windows
 # to start the program as the invoker, without elevation. Does nothing for other targets.
+# Reads WIN32 and MSVC; sets <target>'s sources and, in cl's style, its link options.
 include_guard(GLOBAL)
 
 function(test_placeholder_windows_manifest target)

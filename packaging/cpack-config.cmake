@@ -2,8 +2,11 @@
 # CPACK_INSTALLED_DIRECTORIES (set for the source package only) and
 # CPACK_TEST_PLACEHOLDER_SETTINGS, the settings file, of which it reads tp_packages and
 # tp_outside_prefix. The packages and the source package alike are made by CPack's External
-# generator and the scripts it runs (external.cmake). Nothing here changes CPack's environment: each tool is
-# given its own through cmake -E env.
+# generator and the scripts it runs (external.cmake). Nothing here changes CPack's
+# environment: each tool is given its own through cmake -E env. The project's policies hold
+# for this file only: CPack reads on under its own.
+cmake_policy(PUSH)
+cmake_policy(VERSION 3.25...4.3)
 include("${CPACK_TEST_PLACEHOLDER_SETTINGS}")
 if(NOT CPACK_GENERATOR STREQUAL "External")
     message(FATAL_ERROR "This project's packages are made by CPack's External generator, not "
@@ -20,3 +23,4 @@ if(CPACK_INSTALLED_DIRECTORIES)
     # The source package: Git's archive of the commit, not a copy of the source folder.
     set(CPACK_EXTERNAL_ENABLE_STAGING OFF)
 endif()
+cmake_policy(POP)

@@ -15,9 +15,7 @@
 # a sorted list for the .zip, dpkg-deb --root-owner-group for the .deb, whose control file is
 # written here. Each package is made under a hidden name, checked whole and only then named
 # (publish.cmake). CPack 3.25 alone would write the packer's owners and the file system's
-# member order; when the minimum CMake reaches 4.4 (archive uid/gid from 4.3, sorted members
-# from 4.4), CPack's own TGZ and ZIP generators can make the archives: delete pack_tar_gz and
-# pack_zip then.
+# member order (docs/packaging.md says from which CMake its own generators can take over).
 cmake_policy(VERSION 3.25...4.3) # the policies of this project, not CPack's defaults
 include("${SETTINGS}")
 include("${CMAKE_CURRENT_LIST_DIR}/kinds.cmake") # tp_kind
