@@ -4,8 +4,8 @@
 # check a shipped binary against its source; and from any folder, where the project builds what
 # it ships.
 #
-# A PE image's header holds the link time, and its checksum follows from it: GNU ld leaves it
-# out, and in cl's style /Brepro puts a hash of the content there instead, and /PDBALTPATH
+# A PE image's header holds the link time, and its checksum follows from it: GNU ld, told so,
+# leaves it out, and in cl's style /Brepro puts a hash of the content there instead, and /PDBALTPATH
 # names the PDB without the folder it was linked in. Every build takes these.
 #
 # Debug information names the source and build folders. Only this project's own builds of what

@@ -10,10 +10,13 @@ set -u
     exit 2
 }
 gdb=$1 config=$2 program=$3 source=$4
-if [ "$config" != Debug ]; then
-    echo "skipped: a $config build names its sources relative to the tree; only Debug keeps their paths"
+case $config in
+[Dd][Ee][Bb][Uu][Gg]) ;;
+*)
+    echo "skipped: only a Debug build keeps the sources' real paths, and this is $config"
     exit 77
-fi
+    ;;
+esac
 # The line that writes the message.
 line=$(grep -n 'std::cout <<' "$source" | cut -d: -f1)
 [ -n "$line" ] || {
