@@ -43,7 +43,8 @@ expect development lib/cmake/test_placeholder/test_placeholder-config.cmake \
     lib/cmake/test_placeholder/test_placeholder-config-version.cmake \
     lib/cmake/test_placeholder/test_placeholder-targets.cmake
 grep -q '^lib/cmake/' "$work/runtime.files" && fail "runtime installed the CMake package"
-grep -qv '^lib/cmake/' "$work/development.files" && fail "development installed more than the CMake package"
+grep -qv '^lib/cmake/' "$work/development.files" &&
+    fail "development installed more than the CMake package"
 
 written=$(find "$build" -maxdepth 1 -type f -newer "$work/before" ! -name 'install_manifest*.txt')
 [ -z "$written" ] || fail "installing wrote into the build folder: $written"
