@@ -4,7 +4,8 @@
 # go), CPACK_BUILD_CONFIG (cpack -C), CPACK_INSTALLED_DIRECTORIES (set for the source package
 # only), TEST_PLACEHOLDER_PACKAGES (cpack -D) and CPACK_TEST_PLACEHOLDER_SETTINGS, the
 # settings file, of which it reads tp_source, tp_git, tp_build_type, tp_record, tp_packages and
-# tp_source_archive, and kinds.cmake its packages' names. First it removes every package that
+# tp_source_archive, and kinds.cmake its packages' names; it refuses a link record that does
+# not describe the image it packs (record.cmake). First it removes every package that
 # the run is asked for, with its SBOM. Then it runs pack.cmake, or source.cmake, as a cmake -P
 # process of its own: there every error stops it, where CPack would carry on after a failed
 # command and pack what it left; and nothing it sets reaches CPack or another generator.
@@ -14,6 +15,7 @@ include("${settings}")
 include("${CMAKE_CURRENT_LIST_DIR}/kinds.cmake") # tp_kind
 include("${CMAKE_CURRENT_LIST_DIR}/publish.cmake") # tp_tools_env, tp_unpublish
 include("${CMAKE_CURRENT_LIST_DIR}/time.cmake") # tp_package_time
+include("${CMAKE_CURRENT_LIST_DIR}/record.cmake") # record_stale
 
 # The packages asked for: the source package, or those that cpack -D TEST_PLACEHOLDER_PACKAGES
 # names, else all of this target's. Each is removed before anything else is done, with its SBOM
@@ -65,9 +67,18 @@ if(NOT config STREQUAL "Release")
     message(WARNING "Packing the ${config} build: the packages are meant to be made from the "
                     "Release build (cmake --workflow --preset release)")
 endif()
+# The paperwork is made from the link record: it must describe the image packed, as the build
+# left it (before the packing's strip), and the packages at the versions installed now.
 string(REPLACE "$<CONFIG>" "${config}" record "${tp_record}")
-if(NOT EXISTS "${record}")
-    message(FATAL_ERROR "${record} is missing: build the ${config} configuration first")
+get_filename_component(build "${record}" DIRECTORY)
+record_stale(stale "${record}")
+set(mend "cmake --build \"${build}\" --config ${config}")
+if(NOT stale)
+    record_stale(stale "${record}" VERSIONS)
+    string(APPEND mend " --clean-first")
+endif()
+if(stale)
+    message(FATAL_ERROR "No package made: ${stale}. Build again, then pack: ${mend}")
 endif()
 
 string(REPLACE ";" "," packages "${packages}")

@@ -1,10 +1,17 @@
 # cmake -D SETTINGS=file -D RECORD=file -D OUT=file -P install-notices.cmake
-#   (after each link, link-step.cmake)
+#   (after each link, and on every build, link-step.cmake)
 # Writes OUT, the NOTICES that `cmake --install` copies into the documentation folder: the same
 # text that the archives carry, made by notices.cmake from RECORD, the link record, and
-# SETTINGS, the settings file. Written whole or not at all (write.cmake).
+# SETTINGS, the settings file, unless OUT is already newer than both. Written whole or not at
+# all (write.cmake).
 cmake_policy(VERSION 3.25...4.3) # the policies of this project, not the old ones a bare script gets
 include("${CMAKE_CURRENT_LIST_DIR}/notices.cmake") # tp_notices
+
+# IS_NEWER_THAN holds for equal times too: then OUT is written again.
+if(EXISTS "${OUT}" AND NOT "${RECORD}" IS_NEWER_THAN "${OUT}"
+   AND NOT "${SETTINGS}" IS_NEWER_THAN "${OUT}")
+    return()
+endif()
 
 get_filename_component(out "${OUT}" DIRECTORY)
 set(tree "${out}/tree")

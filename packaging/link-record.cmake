@@ -1,20 +1,38 @@
-# cmake [-DMAP=linker.map] -DRECORD=out.txt -DOWN=build-dir -DTOOLCHAIN="GNU 12.2.0" -P link-record.cmake
+# cmake -DIMAGE=executable [-DMAP=linker.map] -DRECORD=out.txt -DOWN=build-dir
+#       -DTOOLCHAIN="GNU 12.2.0" [-DSTALE_ONLY=ON] -P link-record.cmake
 #
-# Writes the link record (its format: record.cmake) from a GNU linker map: a line for each file
-# that the map shows was linked in, every archive that gave a member, every object, every
-# shared library, but not the program's own (under OWN), with the package that dpkg says owns
-# it. Without a MAP, as for a linker that writes none, the record says it was not made.
+# Writes the link record (its format: record.cmake) of IMAGE from a GNU linker map: a line for
+# each file that the map shows was linked in, every archive that gave a member, every object,
+# every shared library, but not the program's own (under OWN), with the package that dpkg says
+# owns it. Without a MAP, as for a linker that writes none, the record says it was not made.
+# With STALE_ONLY, as on every build, it writes the record only where the one there does not
+# describe IMAGE (record_stale): a build stopped after its link has left none, or an earlier
+# link's.
 cmake_policy(VERSION 3.25...4.3) # the project's policies, not the old ones a bare script gets
 include("${CMAKE_CURRENT_LIST_DIR}/write.cmake") # tp_write
 include("${CMAKE_CURRENT_LIST_DIR}/record.cmake")
+if(STALE_ONLY)
+    record_stale(stale "${RECORD}" IMAGE "${IMAGE}")
+    if(NOT stale)
+        return()
+    endif()
+    message(STATUS "Writing the link record again: ${stale}")
+endif()
+# write_record(content): the record, whole or not at all: the packages read it.
+function(write_record content)
+    tp_write("${RECORD}.tmp" "${content}")
+    file(RENAME "${RECORD}.tmp" "${RECORD}")
+endfunction()
+
+record_image(record "${IMAGE}")
 if(NOT MAP)
-    record_none(record "this linker writes no map of the archive members it takes")
-    tp_write("${RECORD}" "${record}")
+    record_none(none "this linker writes no map of the archive members it takes")
+    write_record("${record}${none}")
     return()
 elseif(NOT EXISTS "${MAP}")
     # A linker that takes no "%" in -Map (lld, GNU ld before 2.37) writes none beside the file.
-    record_none(record "the linker wrote no map beside the executable")
-    tp_write("${RECORD}" "${record}")
+    record_none(none "the linker wrote no map beside the executable")
+    write_record("${record}${none}")
     return()
 endif()
 # Only the lines that name a file, by an absolute path (a drive's too): the program's own
@@ -50,7 +68,8 @@ list(REMOVE_DUPLICATES queries)
 find_program(DPKG dpkg)
 find_program(DPKG_QUERY dpkg-query)
 if(DPKG AND DPKG_QUERY AND paths)
-    execute_process(COMMAND "${DPKG}" -S ${queries} OUTPUT_VARIABLE owners ERROR_QUIET)
+    execute_process(COMMAND "${CMAKE_COMMAND}" -E env LC_ALL=C "${DPKG}" -S ${queries}
+        OUTPUT_VARIABLE owners ERROR_QUIET)
     string(REPLACE "\n" ";" owners "${owners}")
     foreach(line IN LISTS owners)
         if(line MATCHES "^([^ :,]+(:[^ :,]+)?): (/.*)$")
@@ -59,7 +78,8 @@ if(DPKG AND DPKG_QUERY AND paths)
     endforeach()
 endif()
 
-record_toolchain(record "${TOOLCHAIN}")
+record_toolchain(toolchain "${TOOLCHAIN}")
+string(APPEND record "${toolchain}")
 foreach(path IN LISTS paths)
     set(kind static)
     if(path MATCHES "[.]so([.][0-9.]+)?$")
@@ -71,7 +91,7 @@ foreach(path IN LISTS paths)
         set("owner_${path}" "${owner_${merged}}")
     endif()
     if(DEFINED "owner_${path}")
-        execute_process(COMMAND "${DPKG_QUERY}" -W
+        execute_process(COMMAND "${CMAKE_COMMAND}" -E env LC_ALL=C "${DPKG_QUERY}" -W
             "-f=\${Package}\n\${Version}\n\${Architecture}\n\${source:Package}\n\${source:Version}"
             "${owner_${path}}" OUTPUT_VARIABLE fields RESULT_VARIABLE status)
         string(REPLACE "\n" ";" fields "${fields}")
@@ -83,6 +103,4 @@ foreach(path IN LISTS paths)
     record_line(line ${kind} "${path}" "${fields}" ${sha256})
     string(APPEND record "${line}")
 endforeach()
-# Whole or not at all: the packages read it.
-tp_write("${RECORD}.tmp" "${record}")
-file(RENAME "${RECORD}.tmp" "${RECORD}")
+write_record("${record}")

@@ -9,6 +9,13 @@
 # `cmake --install` copies beside LICENSE (cmake/install-rules.cmake), from the settings file
 # that packaging/CMakeLists.txt writes.
 #
+# A step after the link that does not finish (a build stopped there) leaves no record, or an
+# earlier link's, and the next build links nothing: so every build also runs the target
+# <target>_link_record, which writes the record and NOTICES again only where they do not
+# describe the image as it is. Not a custom command whose output is the record: an OUTPUT may
+# not hold "#", which a build folder's path may. Packing checks the record once more
+# (external.cmake).
+#
 # Sets the target properties TEST_PLACEHOLDER_LINK_RECORD, TEST_PLACEHOLDER_LINK_MAP and
 # TEST_PLACEHOLDER_NOTICES to the files' paths, each a generator expression. Only GNU-style
 # linkers on ELF and PE write a map that is read here; elsewhere the record, written by the same
@@ -33,12 +40,19 @@ function(test_placeholder_link_record target)
         target_link_options(${target} PRIVATE "LINKER:-Map=%.map")
     endif()
     # Without a map, the record says that none was made.
+    set(dir "${CMAKE_CURRENT_FUNCTION_LIST_DIR}")
+    set(write_record "${CMAKE_COMMAND}" "-DIMAGE=$<TARGET_FILE:${target}>" "-DMAP=${map}"
+        "-DRECORD=${record}" "-DOWN=${PROJECT_BINARY_DIR}"
+        "-DTOOLCHAIN=${CMAKE_CXX_COMPILER_ID} ${CMAKE_CXX_COMPILER_VERSION}")
+    set(write_notices "${CMAKE_COMMAND}" "-DSETTINGS=${settings}" "-DRECORD=${record}"
+        "-DOUT=${notices}" -P "${dir}/install-notices.cmake")
     add_custom_command(TARGET ${target} POST_BUILD
-        COMMAND "${CMAKE_COMMAND}" "-DMAP=${map}" "-DRECORD=${record}"
-                "-DOWN=${PROJECT_BINARY_DIR}"
-                "-DTOOLCHAIN=${CMAKE_CXX_COMPILER_ID} ${CMAKE_CXX_COMPILER_VERSION}"
-                -P "${CMAKE_CURRENT_FUNCTION_LIST_DIR}/link-record.cmake"
-        COMMAND "${CMAKE_COMMAND}" "-DSETTINGS=${settings}" "-DRECORD=${record}"
-                "-DOUT=${notices}" -P "${CMAKE_CURRENT_FUNCTION_LIST_DIR}/install-notices.cmake"
+        COMMAND ${write_record} -P "${dir}/link-record.cmake"
+        COMMAND ${write_notices}
         VERBATIM)
+    add_custom_target(${target}_link_record ALL
+        COMMAND ${write_record} -DSTALE_ONLY=ON -P "${dir}/link-record.cmake"
+        COMMAND ${write_notices}
+        VERBATIM)
+    add_dependencies(${target}_link_record ${target})
 endfunction()

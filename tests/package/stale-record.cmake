@@ -1,0 +1,78 @@
+# The packages' paperwork describes the image they hold, even when the link record does not:
+# builds this project in a folder of its own, switches TEST_PLACEHOLDER_SELF_CONTAINED there and
+# builds again, then puts the first link's record back, as a build stopped after its link leaves
+# it. The next build must write the record again, the same as the link's own; cpack, given that
+# old record, must refuse it, naming the record, or (where cpack builds first, as with
+# Makefiles) pack with the fresh one. Then a component's version is changed in the record, as a
+# system upgrade after the link leaves it: cpack must refuse, naming the component.
+#
+# usage: cmake -D SOURCE=DIR -D BUILD=DIR -D GENERATOR=NAME -D CONFIG=NAME -D CPACK=PATH
+#              -D SELF_CONTAINED=ON|OFF -P stale-record.cmake [-- CONFIGURE_OPTION...]
+#   BUILD           the folder to build in, made anew
+#   SELF_CONTAINED  the option as this build has it; the check switches it and back
+cmake_policy(VERSION 3.25...4.3) # the project's policies, not the old ones a bare script gets
+include("${CMAKE_CURRENT_LIST_DIR}/../script-arguments.cmake")
+script_arguments(stale-record.cmake SOURCE BUILD GENERATOR CONFIG CPACK SELF_CONTAINED)
+
+set(record "${BUILD}/link-record-${CONFIG}.txt")
+set(switched ON)
+if(SELF_CONTAINED)
+    set(switched OFF)
+endif()
+file(REMOVE_RECURSE "${BUILD}")
+step("the configure" "${CMAKE_COMMAND}" -S "${SOURCE}" -B "${BUILD}" -G "${GENERATOR}"
+    "-DCMAKE_BUILD_TYPE=${CONFIG}" -DBUILD_TESTING=OFF --no-warn-unused-cli ${options})
+step("the build" "${CMAKE_COMMAND}" --build "${BUILD}" --config "${CONFIG}")
+file(READ "${record}" first)
+step("the configure with TEST_PLACEHOLDER_SELF_CONTAINED=${switched}" "${CMAKE_COMMAND}"
+    "-DTEST_PLACEHOLDER_SELF_CONTAINED=${switched}" "${BUILD}")
+step("the build with TEST_PLACEHOLDER_SELF_CONTAINED=${switched}"
+    "${CMAKE_COMMAND}" --build "${BUILD}" --config "${CONFIG}")
+file(READ "${record}" fresh)
+if(fresh STREQUAL first)
+    message(FATAL_ERROR "switching TEST_PLACEHOLDER_SELF_CONTAINED left the record as it "
+                        "was:\n${first}")
+endif()
+
+# What a build stopped after its link leaves.
+file(WRITE "${record}" "${first}")
+step("the build after it" "${CMAKE_COMMAND}" --build "${BUILD}" --config "${CONFIG}")
+file(READ "${record}" after)
+if(NOT after STREQUAL fresh)
+    message(FATAL_ERROR "the build left a record that is not the link's own:\n${after}\n"
+                        "where the link wrote:\n${fresh}")
+endif()
+
+set(pack "${CPACK}" -C "${CONFIG}" --config "${BUILD}/CPackConfig.cmake" -B "${BUILD}/packages")
+file(WRITE "${record}" "${first}")
+step("the packing with the old record" MAY_FAIL ${pack})
+string(REGEX REPLACE "[ \n]+" " " step_output "${step_output}") # as CMake wraps an error
+file(READ "${record}" after)
+if(step_status EQUAL 0 AND NOT after STREQUAL fresh)
+    message(FATAL_ERROR "cpack packed with the old record:\n${step_output}")
+elseif(NOT step_status EQUAL 0 AND NOT step_output MATCHES "was not made after the last link")
+    message(FATAL_ERROR "cpack refused the old record without saying why:\n${step_output}")
+endif()
+message("the old record: ${step_output}")
+
+# A system upgrade after the link: a component's version that the system no longer has.
+step("the build" "${CMAKE_COMMAND}" --build "${BUILD}" --config "${CONFIG}")
+string(REGEX MATCH "\n(static|shared)[|]([^|\n]*)[|]([^|\n]+)[|]([^|\n]+)[|]" line "${fresh}")
+if(NOT line)
+    message("skipped: the record names no package, whose version could change:\n${fresh}")
+    return() # SKIP_REGULAR_EXPRESSION makes the line a skip
+endif()
+set(package "${CMAKE_MATCH_3}")
+set(old "${CMAKE_MATCH_4}.old")
+string(REPLACE "${line}" "\n${CMAKE_MATCH_1}|${CMAKE_MATCH_2}|${package}|${old}|" edited
+    "${fresh}")
+file(WRITE "${record}" "${edited}")
+step("the packing after an upgrade" MAY_FAIL ${pack})
+string(REGEX REPLACE "[ \n]+" " " step_output "${step_output}")
+string(FIND "${step_output}" "names ${package} ${old}" named)
+if(step_status EQUAL 0)
+    message(FATAL_ERROR "cpack packed a record naming ${package} ${old}:\n${step_output}")
+elseif(named EQUAL -1)
+    message(FATAL_ERROR "cpack refused the record without naming ${package}:\n${step_output}")
+endif()
+message("a changed version: ${step_output}")
