@@ -71,28 +71,33 @@ function(tp_part out final)
 endfunction()
 
 # tp_publish(part final settings record): PART, a package made under a hidden name in its
-# final folder, is read whole by the tool that its kind names (kinds.cmake), then takes its
-# final name, then gets its SBOM, written from the final file's bytes and RECORD, the link
-# record (empty for the source package). A package that fails its check or gets no SBOM is
-# removed, so a failed run leaves no package but whole ones, each beside the SBOM that matches
-# it. SETTINGS is the settings file.
+# final folder, is read whole by the tool that its kind names (kinds.cmake), gets its SBOM,
+# written from its bytes and RECORD, the link record (empty for the source package), and only
+# then takes its final name: a run stopped in between leaves at most an SBOM without its
+# package, never a package without its SBOM, and the next run removes it (tp_unpublish). A
+# package that fails its check or gets no SBOM is removed, so a failed run leaves no package but
+# whole ones, each beside the SBOM that matches it. SETTINGS is the settings file.
 function(tp_publish part final settings record)
     tp_kind(package "${final}" "${settings}")
     foreach(read IN LISTS package_reads)
         separate_arguments(options UNIX_COMMAND "${read}")
         tp_run(QUIET "${package_check}" ${options} "${part}")
     endforeach()
-    file(RENAME "${part}" "${final}")
+    # In a process of its own, so that its failure can be answered by removing the package.
+    execute_process(COMMAND "${CMAKE_COMMAND}" "-DSETTINGS=${settings}" "-DPACKAGE=${part}"
+        "-DFINAL=${final}" "-DRECORD=${record}"
+        -P "${CMAKE_CURRENT_FUNCTION_LIST_DIR}/sbom.cmake" RESULT_VARIABLE status)
+    if(NOT status EQUAL 0)
+        tp_unpublish("${final}")
+        message(FATAL_ERROR "${final}: not made, its SBOM could not be written (${status})")
+    endif()
+    file(RENAME "${part}" "${final}" RESULT renamed)
+    if(NOT renamed EQUAL 0)
+        tp_unpublish("${final}")
+        message(FATAL_ERROR "${final}: not made, ${part} could not take its name: ${renamed}")
+    endif()
     get_property(partial GLOBAL PROPERTY tp_partial)
     list(REMOVE_ITEM partial "${part}")
     set_property(GLOBAL PROPERTY tp_partial "${partial}")
-    # In a process of its own, so that its failure can be answered by removing the package.
-    execute_process(COMMAND "${CMAKE_COMMAND}" "-DSETTINGS=${settings}" "-DPACKAGE=${final}"
-        "-DRECORD=${record}" -P "${CMAKE_CURRENT_FUNCTION_LIST_DIR}/sbom.cmake"
-        RESULT_VARIABLE status)
-    if(NOT status EQUAL 0)
-        file(REMOVE "${final}" "${final}.cdx.json")
-        message(FATAL_ERROR "${final}: removed, its SBOM could not be written (${status})")
-    endif()
     message(STATUS "Package: ${final}")
 endfunction()

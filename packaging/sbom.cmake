@@ -1,9 +1,10 @@
-# cmake -D SETTINGS=file -D PACKAGE=file -D RECORD=file -P sbom.cmake    (run by publish.cmake)
+# cmake -D SETTINGS=file -D PACKAGE=file -D FINAL=file -D RECORD=file -P sbom.cmake
+#   (run by publish.cmake)
 #
-# Run for each package once it has its final name, in a process of its own: writes
-# <package file>.cdx.json beside it, a CycloneDX 1.6 bill of materials naming the project, the
-# package's SHA-256 and each component of the link record RECORD (empty for the source
-# package, which links nothing). It holds no time and its serial number follows from the
+# Run for each package before it takes its final name FINAL, in a process of its own: writes
+# <FINAL>.cdx.json, a CycloneDX 1.6 bill of materials naming the project, the SHA-256 of
+# PACKAGE, the package under its hidden name, and each component of the link record RECORD
+# (empty for the source package, which links nothing). It holds no time and its serial number follows from the
 # package's bytes, so it repeats as the package does. Of the settings file it reads tp_name and
 # tp_version.
 cmake_policy(VERSION 3.25...4.3) # the policies of this project, not CPack's defaults
@@ -68,8 +69,8 @@ if(RECORD)
 endif()
 
 file(SHA256 "${PACKAGE}" sha256)
-get_filename_component(file_name "${PACKAGE}" NAME)
-get_filename_component(folder "${PACKAGE}" DIRECTORY)
+get_filename_component(file_name "${FINAL}" NAME)
+get_filename_component(folder "${FINAL}" DIRECTORY)
 string(UUID serial NAMESPACE 6ba7b811-9dad-11d1-80b4-00c04fd430c8 NAME "${sha256}" TYPE SHA1)
 set(main "{\"type\": \"application\"}")
 set(ref "pkg:generic/${tp_name}@${tp_version}")

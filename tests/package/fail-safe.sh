@@ -4,7 +4,9 @@
 # space, and from a build whose strip fails into a folder of its own and into one that holds an
 # earlier run's packages. Whether a run fails or not, it must leave no package that its own tool
 # cannot read whole, nor an SBOM whose package is missing or has other bytes; the strip's must
-# fail and leave no package at all, an earlier run's included.
+# fail and leave no package at all, an earlier run's included. (A run stopped by a signal may
+# leave an SBOM without its package, which takes its name last, and never the reverse: the next
+# run removes it first, and the package checks fail on it until then.)
 # usage: fail-safe.sh CMAKE CPACK SOURCE BUILD CONFIG SETTINGS NAMES [CONFIGURE-OPTION...]
 #   SETTINGS  the build's packaging settings, whose tools read each package whole as its kind
 #             says (packaging/kinds.cmake, through whole.cmake)
