@@ -71,14 +71,10 @@ endif()
 # left it (before the packing's strip), and the packages at the versions installed now.
 string(REPLACE "$<CONFIG>" "${config}" record "${tp_record}")
 get_filename_component(build "${record}" DIRECTORY)
-record_stale(stale "${record}")
-set(mend "cmake --build \"${build}\" --config ${config}")
-if(NOT stale)
-    record_stale(stale "${record}" VERSIONS)
-    string(APPEND mend " --clean-first")
-endif()
+record_stale(stale "${record}" VERSIONS)
 if(stale)
-    message(FATAL_ERROR "No package made: ${stale}. Build again, then pack: ${mend}")
+    message(FATAL_ERROR "No package made: ${stale}. Link it again, then pack: "
+                        "cmake --build \"${build}\" --config ${config} --clean-first")
 endif()
 
 string(REPLACE ";" "," packages "${packages}")

@@ -9,12 +9,12 @@
 # `cmake --install` copies beside LICENSE (cmake/install-rules.cmake), from the settings file
 # that packaging/CMakeLists.txt writes.
 #
-# A step after the link that does not finish (a build stopped there) leaves no record, or an
-# earlier link's, and the next build links nothing: so every build also runs the target
-# <target>_link_record, which writes the record and NOTICES again only where they do not
-# describe the image as it is. Not a custom command whose output is the record: an OUTPUT may
-# not hold "#", which a build folder's path may. Packing checks the record once more
-# (external.cmake).
+# A step after the link that does not finish (a build stopped there, as by make's SIGKILL)
+# leaves no record, or an earlier link's, and the next build links nothing: so every build also
+# runs the target <target>_link_record, which writes the record and NOTICES again only where
+# they do not describe the image as it is. CMake 3.25 takes no custom target, nor a custom
+# command's OUTPUT, in a folder whose path holds "#": there the build does without it. Packing
+# checks the record in every folder (external.cmake).
 #
 # Sets the target properties TEST_PLACEHOLDER_LINK_RECORD, TEST_PLACEHOLDER_LINK_MAP and
 # TEST_PLACEHOLDER_NOTICES to the files' paths, each a generator expression. Only GNU-style
@@ -50,9 +50,11 @@ function(test_placeholder_link_record target)
         COMMAND ${write_record} -P "${dir}/link-record.cmake"
         COMMAND ${write_notices}
         VERBATIM)
-    add_custom_target(${target}_link_record ALL
-        COMMAND ${write_record} -DSTALE_ONLY=ON -P "${dir}/link-record.cmake"
-        COMMAND ${write_notices}
-        VERBATIM)
-    add_dependencies(${target}_link_record ${target})
+    if(NOT CMAKE_CURRENT_BINARY_DIR MATCHES "#")
+        add_custom_target(${target}_link_record ALL
+            COMMAND ${write_record} -DSTALE_ONLY=ON -P "${dir}/link-record.cmake"
+            COMMAND ${write_notices}
+            VERBATIM)
+        add_dependencies(${target}_link_record ${target})
+    endif()
 endfunction()

@@ -34,13 +34,16 @@ if(fresh STREQUAL first)
                         "was:\n${first}")
 endif()
 
-# What a build stopped after its link leaves.
-file(WRITE "${record}" "${first}")
-step("the build after it" "${CMAKE_COMMAND}" --build "${BUILD}" --config "${CONFIG}")
-file(READ "${record}" after)
-if(NOT after STREQUAL fresh)
-    message(FATAL_ERROR "the build left a record that is not the link's own:\n${after}\n"
-                        "where the link wrote:\n${fresh}")
+# What a build stopped after its link leaves, which the next build mends, but in a folder
+# whose path holds "#" (packaging/link-step.cmake).
+if(NOT BUILD MATCHES "#")
+    file(WRITE "${record}" "${first}")
+    step("the build after it" "${CMAKE_COMMAND}" --build "${BUILD}" --config "${CONFIG}")
+    file(READ "${record}" after)
+    if(NOT after STREQUAL fresh)
+        message(FATAL_ERROR "the build left a record that is not the link's own:\n${after}\n"
+                            "where the link wrote:\n${fresh}")
+    endif()
 endif()
 
 set(pack "${CPACK}" -C "${CONFIG}" --config "${BUILD}/CPackConfig.cmake" -B "${BUILD}/packages")
