@@ -38,7 +38,8 @@ endfunction()
 #   <prefix>_shared      whether the link took a shared library
 #   <prefix>_static      whether it took a file into the image
 function(record_read file prefix)
-    file(STRINGS "${file}" lines)
+    # UTF-8: without it, file(STRINGS) splits a line at a non-ASCII letter of a path.
+    file(STRINGS "${file}" lines ENCODING UTF-8)
     set(image "")
     set(image_sha256 "")
     set(none "")
