@@ -8,30 +8,45 @@
 # Every destination is relative to the prefix, so that an installed tree works wherever it is
 # unpacked, and --prefix and DESTDIR move all of it. A GNUInstallDirs folder given as an
 # absolute path under CMAKE_INSTALL_PREFIX, as Nix gives each of them, is taken relative to it,
-# which installs to the same place; one outside the prefix stays absolute.
+# which installs to the same place; one outside the prefix stays absolute. A relative folder is
+# normalised: one that then climbs out of the prefix ("../bin", as Yocto gives it for /bin) is
+# installed there, and is outside the prefix too.
 #
 # Reads the target property TEST_PLACEHOLDER_NOTICES (test_placeholder_link_record). Sets
 # test_placeholder_bindir, test_placeholder_mandir and test_placeholder_docdir to the
-# destinations, and test_placeholder_outside_prefix to the settings among CMAKE_INSTALL_BINDIR,
-# ..._MANDIR and ..._DOCDIR that name a folder outside the prefix, as NAME=value: the packages,
-# which hold the tree under its prefix, and the tests read them.
+# destinations, and test_placeholder_outside_prefix to the settings that put a folder outside
+# the prefix, as NAME=value as the user gave it: CMAKE_INSTALL_BINDIR, ..._MANDIR, ..._DOCDIR,
+# or ..._DATAROOTDIR where MANDIR and DOCDIR are made of it. The packages, which hold the tree
+# under its prefix, and the tests read them.
 include(GNUInstallDirs)
 include(CMakePackageConfigHelpers)
 
 set(test_placeholder_outside_prefix)
 foreach(dir IN ITEMS BINDIR MANDIR DOCDIR)
     set(path "${CMAKE_INSTALL_${dir}}")
+    cmake_path(NORMAL_PATH path)
     if(IS_ABSOLUTE "${path}")
-        cmake_path(IS_PREFIX CMAKE_INSTALL_PREFIX "${path}" NORMALIZE under)
-        if(under)
+        cmake_path(IS_PREFIX CMAKE_INSTALL_PREFIX "${path}" NORMALIZE inside)
+        if(inside)
             file(RELATIVE_PATH path "${CMAKE_INSTALL_PREFIX}" "${path}")
-        else()
-            list(APPEND test_placeholder_outside_prefix "CMAKE_INSTALL_${dir}=${path}")
         endif()
+    elseif(path MATCHES "^[.][.](/|$)") # out of any prefix it is given
+        set(inside OFF)
+    else()
+        set(inside ON)
+    endif()
+    if(NOT inside)
+        # GNUInstallDirs leaves the cache entry of a folder that it makes of DATAROOTDIR empty.
+        set(setting CMAKE_INSTALL_${dir})
+        if("$CACHE{${setting}}" STREQUAL "")
+            set(setting CMAKE_INSTALL_DATAROOTDIR)
+        endif()
+        list(APPEND test_placeholder_outside_prefix "${setting}=${${setting}}")
     endif()
     string(TOLOWER "${dir}" name)
     set(test_placeholder_${name} "${path}")
 endforeach()
+list(REMOVE_DUPLICATES test_placeholder_outside_prefix)
 
 install(TARGETS test_placeholder EXPORT test_placeholder-targets
     RUNTIME DESTINATION "${test_placeholder_bindir}" COMPONENT runtime)
