@@ -8,39 +8,90 @@
 # Every destination is relative to the prefix, so that an installed tree works wherever it is
 # unpacked, and --prefix and DESTDIR move all of it. A GNUInstallDirs folder given as an
 # absolute path under CMAKE_INSTALL_PREFIX, as Nix gives each of them, is taken relative to it,
-# which installs to the same place; one outside the prefix stays absolute.
+# which installs to the same place; one outside the prefix stays absolute. A relative folder is
+# normalised: one that then climbs out of the prefix ("../bin", as Yocto gives it for /bin) is
+# installed there, and is outside the prefix too.
+#
+# Whatever the umask, the install serves every user: CMake gives each file its permissions
+# itself (0755 for the program, 0644 for the rest), and each folder that the install makes is
+# given CMAKE_INSTALL_DEFAULT_DIRECTORY_PERMISSIONS, 0755 unless the caller sets it.
 #
 # Reads the target property TEST_PLACEHOLDER_NOTICES (test_placeholder_link_record). Sets
-# test_placeholder_bindir, test_placeholder_mandir and test_placeholder_docdir to the
-# destinations, and test_placeholder_outside_prefix to the settings among CMAKE_INSTALL_BINDIR,
-# ..._MANDIR and ..._DOCDIR that name a folder outside the prefix, as NAME=value: the packages,
-# which hold the tree under its prefix, and the tests read them.
+# CMAKE_INSTALL_DEFAULT_DIRECTORY_PERMISSIONS where the caller has not; test_placeholder_bindir,
+# test_placeholder_mandir and test_placeholder_docdir to the destinations; and
+# test_placeholder_outside_prefix to the settings that put a folder outside the prefix, as
+# NAME=value as the user gave it: CMAKE_INSTALL_BINDIR, ..._MANDIR, ..._DOCDIR, or
+# ..._DATAROOTDIR where MANDIR and DOCDIR are made of it. The packages, which hold the tree
+# under its prefix, and the tests read them.
 include(GNUInstallDirs)
 include(CMakePackageConfigHelpers)
 
 set(test_placeholder_outside_prefix)
 foreach(dir IN ITEMS BINDIR MANDIR DOCDIR)
     set(path "${CMAKE_INSTALL_${dir}}")
+    cmake_path(NORMAL_PATH path)
     if(IS_ABSOLUTE "${path}")
-        cmake_path(IS_PREFIX CMAKE_INSTALL_PREFIX "${path}" NORMALIZE under)
-        if(under)
+        cmake_path(IS_PREFIX CMAKE_INSTALL_PREFIX "${path}" NORMALIZE inside)
+        if(inside)
             file(RELATIVE_PATH path "${CMAKE_INSTALL_PREFIX}" "${path}")
-        else()
-            list(APPEND test_placeholder_outside_prefix "CMAKE_INSTALL_${dir}=${path}")
         endif()
+    elseif(path MATCHES "^[.][.](/|$)") # out of any prefix it is given
+        set(inside OFF)
+    else()
+        set(inside ON)
+    endif()
+    if(NOT inside)
+        # GNUInstallDirs leaves the cache entry of a folder that it makes of DATAROOTDIR empty.
+        set(setting CMAKE_INSTALL_${dir})
+        if("$CACHE{${setting}}" STREQUAL "")
+            set(setting CMAKE_INSTALL_DATAROOTDIR)
+        endif()
+        list(APPEND test_placeholder_outside_prefix "${setting}=${${setting}}")
     endif()
     string(TOLOWER "${dir}" name)
     set(test_placeholder_${name} "${path}")
 endforeach()
-
-install(TARGETS test_placeholder EXPORT test_placeholder-targets
-    RUNTIME DESTINATION "${test_placeholder_bindir}" COMPONENT runtime)
+list(REMOVE_DUPLICATES test_placeholder_outside_prefix)
 
 # One folder under every prefix, which find_package searches whether or not the consumer
 # enables a language: GNUInstallDirs would pick lib/<multiarch>/ under /usr, which is searched
 # only with one. ARCH_INDEPENDENT because the consumer only runs the executable: its own pointer
 # size says nothing of whether it can, so a 32-bit project is not refused.
 set(package_dir lib/cmake/test_placeholder)
+
+# CMake makes each folder it installs into with CMAKE_INSTALL_DEFAULT_DIRECTORY_PERMISSIONS, but
+# through mkdir(), which the umask still masks (CMake 3.25, and later sources alike): under
+# umask 077 no other user could enter them. So the install's first rule notes which of its
+# folders, and their parents, are not there yet, and its last gives those that it made the
+# permissions; a folder that was there keeps its own. Only on POSIX hosts: they have the
+# umask, and the root that ends each walk up.
+if(NOT DEFINED CMAKE_INSTALL_DEFAULT_DIRECTORY_PERMISSIONS)
+    set(CMAKE_INSTALL_DEFAULT_DIRECTORY_PERMISSIONS
+        OWNER_READ OWNER_WRITE OWNER_EXECUTE GROUP_READ GROUP_EXECUTE WORLD_READ WORLD_EXECUTE)
+endif()
+set(folders "${test_placeholder_bindir}" "${test_placeholder_mandir}/man1"
+    "${test_placeholder_docdir}" "${package_dir}")
+string(CONFIGURE [[
+set(_test_placeholder_made)
+set(_test_placeholder_dirs [==[@folders@]==])
+if(NOT CMAKE_HOST_UNIX)
+    set(_test_placeholder_dirs)
+endif()
+foreach(_test_placeholder_dir IN LISTS _test_placeholder_dirs)
+    cmake_path(ABSOLUTE_PATH _test_placeholder_dir BASE_DIRECTORY "${CMAKE_INSTALL_PREFIX}")
+    set(_test_placeholder_dir "$ENV{DESTDIR}${_test_placeholder_dir}")
+    cmake_path(ABSOLUTE_PATH _test_placeholder_dir NORMALIZE)
+    while(NOT EXISTS "${_test_placeholder_dir}")
+        list(APPEND _test_placeholder_made "${_test_placeholder_dir}")
+        cmake_path(GET _test_placeholder_dir PARENT_PATH _test_placeholder_dir)
+    endwhile()
+endforeach()
+]] note_folders @ONLY)
+install(CODE "${note_folders}" ALL_COMPONENTS)
+
+install(TARGETS test_placeholder EXPORT test_placeholder-targets
+    RUNTIME DESTINATION "${test_placeholder_bindir}" COMPONENT runtime)
+
 install(EXPORT test_placeholder-targets NAMESPACE test_placeholder:: DESTINATION "${package_dir}"
     COMPONENT development)
 write_basic_package_version_file(test_placeholder-config-version.cmake
@@ -73,3 +124,18 @@ get_target_property(notices test_placeholder TEST_PLACEHOLDER_NOTICES)
 if(notices)
     install(FILES "${notices}" DESTINATION "${test_placeholder_docdir}" COMPONENT runtime)
 endif()
+
+# The last rule, once every file is in: the folders that the install made.
+install(CODE [[
+if(CMAKE_INSTALL_DEFAULT_DIRECTORY_PERMISSIONS)
+    foreach(_test_placeholder_dir IN LISTS _test_placeholder_made)
+        if(IS_DIRECTORY "${_test_placeholder_dir}")
+            file(CHMOD "${_test_placeholder_dir}"
+                DIRECTORY_PERMISSIONS ${CMAKE_INSTALL_DEFAULT_DIRECTORY_PERMISSIONS})
+        endif()
+    endforeach()
+endif()
+unset(_test_placeholder_made)
+unset(_test_placeholder_dirs)
+unset(_test_placeholder_dir)
+]] ALL_COMPONENTS)

@@ -16,8 +16,8 @@ endif()
 if(tp_outside_prefix AND NOT CPACK_INSTALLED_DIRECTORIES)
     list(JOIN tp_outside_prefix ", " dirs)
     message(FATAL_ERROR "The packages hold the install tree under its prefix, and these install "
-        "folders lie outside it: ${dirs}. Configure with folders relative to the prefix, or "
-        "absolute under it.")
+        "folders lie outside it: ${dirs}. Configure with folders relative to the prefix that "
+        "do not climb out of it by \"..\", or absolute under it.")
 endif()
 if(CPACK_INSTALLED_DIRECTORIES)
     # The source package: Git's archive of the commit, not a copy of the source folder.
