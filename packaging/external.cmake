@@ -61,7 +61,8 @@ endif()
 if(NOT config)
     set(config Release)
 endif()
-if(NOT config STREQUAL "Release")
+string(TOUPPER "${config}" upper) # as CMake takes a configuration's name
+if(NOT upper STREQUAL "RELEASE")
     message(WARNING "Packing the ${config} build: the packages are meant to be made from the "
                     "Release build (cmake --workflow --preset release)")
 endif()
