@@ -16,20 +16,29 @@ include("${CMAKE_CURRENT_LIST_DIR}/publish.cmake") # tp_tools_env, tp_unpublish
 include("${CMAKE_CURRENT_LIST_DIR}/time.cmake") # tp_package_time
 
 # The packages asked for: the source package, or those that cpack -D TEST_PLACEHOLDER_PACKAGES
-# names, else all of this target's. Each is removed before anything else is done, with its SBOM
-# and their hidden names, so that a run that fails leaves none of them, an earlier run's
-# included.
+# names, each once, else all of this target's. Each is removed before anything else is done,
+# with its SBOM and their hidden names, so that a run that fails leaves none of them, an earlier
+# run's included; a run refused for what it is given removes nothing.
+list(JOIN tp_packages ", " made)
 if(CPACK_INSTALLED_DIRECTORIES)
     set(files "${tp_source_archive}.tar.gz")
 else()
     set(packages "${tp_packages}")
     if(DEFINED TEST_PLACEHOLDER_PACKAGES)
         set(packages "${TEST_PLACEHOLDER_PACKAGES}")
+        list(REMOVE_ITEM packages "")
+        list(REMOVE_DUPLICATES packages)
+        if(NOT packages)
+            message(FATAL_ERROR "TEST_PLACEHOLDER_PACKAGES=${TEST_PLACEHOLDER_PACKAGES} names no "
+                                "package: name one or more of ${made}, or leave it unset for all")
+        endif()
     endif()
     set(files)
     foreach(kind IN LISTS packages)
         if(NOT kind IN_LIST tp_packages)
-            message(FATAL_ERROR "No ${kind} package is made for this target: only ${tp_packages}")
+            message(FATAL_ERROR "TEST_PLACEHOLDER_PACKAGES=${TEST_PLACEHOLDER_PACKAGES} names "
+                                "${kind}, which is not made for this target: name one or more "
+                                "of ${made}")
         endif()
         tp_kind(package "${kind}" "${settings}")
         list(APPEND files "${package_file}")
