@@ -4,16 +4,25 @@
 # go), CPACK_BUILD_CONFIG (cpack -C), CPACK_INSTALLED_DIRECTORIES (set for the source package
 # only), TEST_PLACEHOLDER_PACKAGES (cpack -D) and CPACK_TEST_PLACEHOLDER_SETTINGS, the
 # settings file, of which it reads tp_source, tp_git, tp_build_type, tp_record, tp_packages and
-# tp_source_archive, and kinds.cmake its packages' names. First it removes every package that
-# the run is asked for, with its SBOM. Then it runs pack.cmake, or source.cmake, as a cmake -P
-# process of its own: there every error stops it, where CPack would carry on after a failed
-# command and pack what it left; and nothing it sets reaches CPack or another generator.
+# tp_source_archive, and kinds.cmake its packages' names and the times they hold. First it
+# refuses a list of packages, or a time, that it cannot make; then it removes every package
+# that the run is asked for, with its SBOM. Then it runs pack.cmake, or source.cmake, as a
+# cmake -P process of its own: there every error stops it, where CPack would carry on after a
+# failed command and pack what it left; and nothing it sets reaches CPack or another generator.
 cmake_policy(VERSION 3.25...4.3) # the policies of this project, not CPack's defaults
 set(settings "${CPACK_TEST_PLACEHOLDER_SETTINGS}")
 include("${settings}")
 include("${CMAKE_CURRENT_LIST_DIR}/kinds.cmake") # tp_kind
 include("${CMAKE_CURRENT_LIST_DIR}/publish.cmake") # tp_tools_env, tp_unpublish
 include("${CMAKE_CURRENT_LIST_DIR}/time.cmake") # tp_package_time
+
+# The packages' time, which each package asked for must hold (kinds.cmake): the source package
+# takes the commit's from Git.
+tp_package_time(epoch "${tp_source}" "${tp_git}")
+set(time "SOURCE_DATE_EPOCH=${epoch}")
+if("$ENV{SOURCE_DATE_EPOCH}" STREQUAL "")
+    set(time "The packages' time, ${epoch} (SOURCE_DATE_EPOCH is not set),")
+endif()
 
 # The packages asked for: the source package, or those that cpack -D TEST_PLACEHOLDER_PACKAGES
 # names, each once, else all of this target's. Each is removed before anything else is done,
@@ -41,6 +50,14 @@ else()
                                 "of ${made}")
         endif()
         tp_kind(package "${kind}" "${settings}")
+        list(GET package_times 0 earliest)
+        list(GET package_times 1 latest)
+        if(epoch LESS earliest OR epoch GREATER latest)
+            message(FATAL_ERROR "${time} is outside the times a .${kind} holds, ${earliest} to "
+                                "${latest} (docs/packaging.md says why): give SOURCE_DATE_EPOCH "
+                                "a time between them, or leave out the .${kind} (cpack -D "
+                                "TEST_PLACEHOLDER_PACKAGES=...)")
+        endif()
         list(APPEND files "${package_file}")
     endforeach()
 endif()
@@ -49,7 +66,6 @@ foreach(file IN LISTS files)
 endforeach()
 
 # In the tools' environment, where string(TIMESTAMP) takes SOURCE_DATE_EPOCH's time too.
-tp_package_time(epoch "${tp_source}" "${tp_git}")
 tp_tools_env(env "${epoch}")
 if(CPACK_INSTALLED_DIRECTORIES)
     execute_process(COMMAND ${env} "${CMAKE_COMMAND}" "-DSETTINGS=${settings}"
