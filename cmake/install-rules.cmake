@@ -25,6 +25,7 @@
 # under its prefix, and the tests read them.
 include(GNUInstallDirs)
 include(CMakePackageConfigHelpers)
+include("${CMAKE_CURRENT_LIST_DIR}/tool-path.cmake")
 
 set(test_placeholder_outside_prefix)
 foreach(dir IN ITEMS BINDIR MANDIR DOCDIR)
@@ -108,6 +109,7 @@ install(FILES "${PROJECT_BINARY_DIR}/test_placeholder-config-version.cmake"
 # path may.
 find_program(GZIP gzip)
 mark_as_advanced(GZIP)
+test_placeholder_tool_path(GZIP)
 set(man_page "${PROJECT_SOURCE_DIR}/docs/test_placeholder.1")
 if(GZIP)
     set(man_gz "${PROJECT_BINARY_DIR}/test_placeholder.1.gz")

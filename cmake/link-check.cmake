@@ -9,6 +9,9 @@
 # all those flags: a folder reconfigured with another compiler, linker or flags checks again,
 # as a new folder would.
 #
+# test_placeholder_check_key(<variable>) sets <variable> to that key, under which another check
+# of the toolchain caches its answer too.
+#
 # test_placeholder_config_variables(<variable> <name>...) sets <variable> to <name>_<CONFIG> for
 # each configuration the build makes and each <name>, as CMAKE_CXX_FLAGS_RELEASE: the flags
 # that a check, or a build that a test makes, must see too.
@@ -51,6 +54,21 @@ function(test_placeholder_sanitized variable target)
     endif()
 endfunction()
 
+function(test_placeholder_check_key variable)
+    test_placeholder_config_variables(link CMAKE_CXX_FLAGS CMAKE_EXE_LINKER_FLAGS)
+    set(link_flags "")
+    foreach(name IN LISTS link)
+        string(APPEND link_flags " ${${name}}")
+    endforeach()
+    set(inputs "${CMAKE_CXX_COMPILER}" "${CMAKE_CXX_COMPILER_VERSION}"
+        "${CMAKE_CXX_COMPILER_TARGET}" "${CMAKE_SYSROOT}" "${CMAKE_CROSSCOMPILING_EMULATOR}"
+        "${CMAKE_CXX_FLAGS}"
+        "${CMAKE_EXE_LINKER_FLAGS}" "${link_flags}")
+    string(SHA1 key "${inputs}")
+    string(SUBSTRING "${key}" 0 12 key)
+    set(${variable} "${key}" PARENT_SCOPE)
+endfunction()
+
 function(test_placeholder_check_link variable name source)
     cmake_parse_arguments(PARSE_ARGV 3 check RUN "" "FAIL_REGEX;LINK_OPTIONS")
     set(compile_flags "")
@@ -63,12 +81,7 @@ function(test_placeholder_check_link variable name source)
     foreach(name IN LISTS link)
         string(APPEND link_flags " ${${name}}")
     endforeach()
-    set(inputs "${CMAKE_CXX_COMPILER}" "${CMAKE_CXX_COMPILER_VERSION}"
-        "${CMAKE_CXX_COMPILER_TARGET}" "${CMAKE_SYSROOT}" "${CMAKE_CROSSCOMPILING_EMULATOR}"
-        "${CMAKE_CXX_FLAGS}"
-        "${CMAKE_EXE_LINKER_FLAGS}" "${link_flags}")
-    string(SHA1 key "${inputs}")
-    string(SUBSTRING "${key}" 0 12 key)
+    test_placeholder_check_key(key)
     separate_arguments(link_flags NATIVE_COMMAND "${link_flags}")
 
     set(CMAKE_REQUIRED_FLAGS "${compile_flags}")

@@ -2,7 +2,8 @@
 # result under qemu's user-mode emulator. LINUX_CROSS_TRIPLE names the target, as Debian's
 # packages do: aarch64-linux-gnu, riscv64-linux-gnu, ...; QEMU is the emulator found for it.
 # A missing compiler, or a missing qemu where the tests are built, stops the configure with
-# the packages to install (missing-tools.cmake).
+# the packages to install (missing-tools.cmake); a QEMU that is no executable's path stops it,
+# naming it (toolchain-tools.cmake).
 # Debian: apt-get install g++-aarch64-linux-gnu qemu-user
 if(NOT LINUX_CROSS_TRIPLE)
     message(FATAL_ERROR "Set LINUX_CROSS_TRIPLE to the target, such as aarch64-linux-gnu")
@@ -47,4 +48,7 @@ if(NOT in_try_compile)
     if(TOOLCHAIN_MISSING)
         list(APPEND CMAKE_PROJECT_TOP_LEVEL_INCLUDES "${CMAKE_CURRENT_LIST_DIR}/missing-tools.cmake")
     endif()
+    set(TOOLCHAIN_TOOLS QEMU)
+    list(APPEND CMAKE_PROJECT_TOP_LEVEL_INCLUDES
+        "${CMAKE_CURRENT_LIST_DIR}/toolchain-tools.cmake")
 endif()

@@ -14,16 +14,74 @@
 # Sets the target properties TEST_PLACEHOLDER_STATIC_PIE, to whether <target> is a static PIE
 # (which hardening, lean and the tests read), and TEST_PLACEHOLDER_OLDEST_GLIBC, to the oldest
 # glibc that a Linux image linked with the static C++ run-time promises to run on (which the
-# image check holds it to), or "" where it promises none.
+# image check holds it to), or "" where it promises none. That version is the cache variable
+# of the same name, which is refused unless it is 2.N and no newer than the target's glibc.
+#
+# test_placeholder_target_glibc(<variable>) sets <variable> to the version of the glibc that
+# the target's headers are of, as 2.36, or "" where the target has no glibc or the probe did
+# not compile: it compiles a probe and runs nothing, so a cross build needs no emulator. The
+# answer is cached under the link checks' key (link-check.cmake).
 include_guard(GLOBAL)
 include("${CMAKE_CURRENT_LIST_DIR}/flag-style.cmake")
 include("${CMAKE_CURRENT_LIST_DIR}/link-check.cmake")
 
+function(test_placeholder_target_glibc variable)
+    test_placeholder_check_key(key)
+    set(result TEST_PLACEHOLDER_TARGET_GLIBC_${key})
+    if(NOT DEFINED CACHE{${result}})
+        # The version as text in the object, which file(STRINGS) finds, as CMake's own
+        # compiler identification does; not as LTO bytecode, which would hide it.
+        string(CONCAT source
+            "#if __has_include(<features.h>)\n#include <features.h>\n#endif\n"
+            "#define STR2(x) #x\n#define STR(x) STR2(x)\n"
+            "#ifdef __GLIBC__\n"
+            "extern char const glibc[] = \"INFO:glibc[\" STR(__GLIBC__) \".\" "
+            "STR(__GLIBC_MINOR__) \"]\";\n"
+            "#else\nextern char const glibc[] = \"INFO:glibc[]\";\n#endif\n")
+        set(options)
+        test_placeholder_flag_style(flag_style)
+        if(flag_style STREQUAL "GNU")
+            set(options COMPILE_DEFINITIONS -fno-lto)
+        endif()
+        set(CMAKE_TRY_COMPILE_TARGET_TYPE STATIC_LIBRARY)
+        set(copy "${CMAKE_CURRENT_BINARY_DIR}${CMAKE_FILES_DIRECTORY}/target-glibc")
+        try_compile(compiled SOURCE_FROM_CONTENT glibc.cpp "${source}" ${options}
+            COPY_FILE "${copy}")
+        set(glibc "")
+        if(compiled)
+            file(STRINGS "${copy}" info REGEX "INFO:glibc\\[[0-9.]*\\]")
+            string(REGEX MATCH "INFO:glibc\\[([0-9.]*)\\]" info "${info}")
+            set(glibc "${CMAKE_MATCH_1}")
+        endif()
+        set(${result} "${glibc}" CACHE INTERNAL "The target's glibc, as its headers say")
+    endif()
+    set(${variable} "${${result}}" PARENT_SCOPE)
+endfunction()
+
 # The image asks glibc for its versions of the symbols it calls: GLIBC_2.34 for the start-up
 # code's __libc_start_main, in every image linked against glibc 2.34 or later. Nothing linked
-# in may ask for more. docs/linking.md says the same.
-set(TEST_PLACEHOLDER_OLDEST_GLIBC 2.34
+# in may ask for more. docs/linking.md says the same. A toolchain whose glibc is older makes
+# images that ask for no more than it has, so that is the default there; a version newer than
+# the toolchain's could never fail the check, and a version that is not 2.N would fail it, or
+# drop it, without naming the setting.
+set(target_glibc "")
+if(CMAKE_SYSTEM_NAME STREQUAL "Linux")
+    test_placeholder_target_glibc(target_glibc)
+endif()
+set(oldest_glibc 2.34)
+if(target_glibc AND target_glibc VERSION_LESS oldest_glibc)
+    set(oldest_glibc "${target_glibc}")
+endif()
+set(TEST_PLACEHOLDER_OLDEST_GLIBC "${oldest_glibc}"
     CACHE STRING "The oldest glibc that a Linux executable must run on (the image check holds it to this)")
+if(NOT TEST_PLACEHOLDER_OLDEST_GLIBC MATCHES "^2[.](0|[1-9][0-9]*)$")
+    message(FATAL_ERROR "TEST_PLACEHOLDER_OLDEST_GLIBC=${TEST_PLACEHOLDER_OLDEST_GLIBC} is no "
+                        "glibc version: give one as 2.N, such as 2.34")
+elseif(target_glibc AND TEST_PLACEHOLDER_OLDEST_GLIBC VERSION_GREATER target_glibc)
+    message(FATAL_ERROR "TEST_PLACEHOLDER_OLDEST_GLIBC=${TEST_PLACEHOLDER_OLDEST_GLIBC} is newer "
+                        "than the glibc this toolchain builds for, ${target_glibc}, so the "
+                        "image check could never fail: give a version 2.N no newer than that")
+endif()
 
 function(test_placeholder_self_contained target)
     test_placeholder_flag_style(flag_style)

@@ -1,7 +1,8 @@
 # Cross-builds the Windows x86-64 image with MinGW-w64 and runs it under Wine. WINE and
 # WINESERVER are Wine's loader and server, WINE_PREFIX the prefix the image runs in. A missing
 # compiler, or a missing Wine where the tests are built, stops the configure with the packages
-# to install (missing-tools.cmake).
+# to install (missing-tools.cmake); a WINE or WINESERVER that is no executable's path stops it,
+# naming it (toolchain-tools.cmake).
 # Debian: apt-get install g++-mingw-w64-x86-64 wine64
 set(CMAKE_SYSTEM_NAME Windows)
 set(CMAKE_SYSTEM_PROCESSOR x86_64)
@@ -46,4 +47,7 @@ if(NOT in_try_compile)
     if(TOOLCHAIN_MISSING)
         list(APPEND CMAKE_PROJECT_TOP_LEVEL_INCLUDES "${CMAKE_CURRENT_LIST_DIR}/missing-tools.cmake")
     endif()
+    set(TOOLCHAIN_TOOLS WINE WINESERVER)
+    list(APPEND CMAKE_PROJECT_TOP_LEVEL_INCLUDES
+        "${CMAKE_CURRENT_LIST_DIR}/toolchain-tools.cmake")
 endif()

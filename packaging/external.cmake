@@ -4,9 +4,10 @@
 # go), CPACK_BUILD_CONFIG (cpack -C), CPACK_INSTALLED_DIRECTORIES (set for the source package
 # only), TEST_PLACEHOLDER_PACKAGES (cpack -D) and CPACK_TEST_PLACEHOLDER_SETTINGS, the
 # settings file, of which it reads tp_source, tp_git, tp_build_type, tp_record, tp_packages and
-# tp_source_archive, and kinds.cmake its packages' names; it refuses a link record that does
-# not describe the image it packs (record.cmake). First it removes every package that
-# the run is asked for, with its SBOM. Then it runs pack.cmake, or source.cmake, as a cmake -P
+# tp_source_archive, and kinds.cmake its packages' names and the times they hold. First it
+# refuses a list of packages, or a time, that it cannot make; then it removes every package
+# that the run is asked for, with its SBOM, and refuses a link record that does not describe the
+# image it packs (record.cmake). Then it runs pack.cmake, or source.cmake, as a cmake -P
 # process of its own: there every error stops it, where CPack would carry on after a failed
 # command and pack what it left; and nothing it sets reaches CPack or another generator.
 cmake_policy(VERSION 3.25...4.3) # the policies of this project, not CPack's defaults
@@ -17,23 +18,48 @@ include("${CMAKE_CURRENT_LIST_DIR}/publish.cmake") # tp_tools_env, tp_unpublish
 include("${CMAKE_CURRENT_LIST_DIR}/time.cmake") # tp_package_time
 include("${CMAKE_CURRENT_LIST_DIR}/record.cmake") # record_stale
 
+# The packages' time, which each package asked for must hold (kinds.cmake): the source package
+# takes the commit's from Git.
+tp_package_time(epoch "${tp_source}" "${tp_git}")
+set(time "SOURCE_DATE_EPOCH=${epoch}")
+if("$ENV{SOURCE_DATE_EPOCH}" STREQUAL "")
+    set(time "The packages' time, ${epoch} (SOURCE_DATE_EPOCH is not set),")
+endif()
+
 # The packages asked for: the source package, or those that cpack -D TEST_PLACEHOLDER_PACKAGES
-# names, else all of this target's. Each is removed before anything else is done, with its SBOM
-# and their hidden names, so that a run that fails leaves none of them, an earlier run's
-# included.
+# names, each once, else all of this target's. Each is removed before anything else is done,
+# with its SBOM and their hidden names, so that a run that fails leaves none of them, an earlier
+# run's included; a run refused for what it is given removes nothing.
+list(JOIN tp_packages ", " made)
 if(CPACK_INSTALLED_DIRECTORIES)
     set(files "${tp_source_archive}.tar.gz")
 else()
     set(packages "${tp_packages}")
     if(DEFINED TEST_PLACEHOLDER_PACKAGES)
         set(packages "${TEST_PLACEHOLDER_PACKAGES}")
+        list(REMOVE_ITEM packages "")
+        list(REMOVE_DUPLICATES packages)
+        if(NOT packages)
+            message(FATAL_ERROR "TEST_PLACEHOLDER_PACKAGES=${TEST_PLACEHOLDER_PACKAGES} names no "
+                                "package: name one or more of ${made}, or leave it unset for all")
+        endif()
     endif()
     set(files)
     foreach(kind IN LISTS packages)
         if(NOT kind IN_LIST tp_packages)
-            message(FATAL_ERROR "No ${kind} package is made for this target: only ${tp_packages}")
+            message(FATAL_ERROR "TEST_PLACEHOLDER_PACKAGES=${TEST_PLACEHOLDER_PACKAGES} names "
+                                "${kind}, which is not made for this target: name one or more "
+                                "of ${made}")
         endif()
         tp_kind(package "${kind}" "${settings}")
+        list(GET package_times 0 earliest)
+        list(GET package_times 1 latest)
+        if(epoch LESS earliest OR epoch GREATER latest)
+            message(FATAL_ERROR "${time} is outside the times a .${kind} holds, ${earliest} to "
+                                "${latest} (docs/packaging.md says why): give SOURCE_DATE_EPOCH "
+                                "a time between them, or leave out the .${kind} (cpack -D "
+                                "TEST_PLACEHOLDER_PACKAGES=...)")
+        endif()
         list(APPEND files "${package_file}")
     endforeach()
 endif()
@@ -42,7 +68,6 @@ foreach(file IN LISTS files)
 endforeach()
 
 # In the tools' environment, where string(TIMESTAMP) takes SOURCE_DATE_EPOCH's time too.
-tp_package_time(epoch "${tp_source}" "${tp_git}")
 tp_tools_env(env "${epoch}")
 if(CPACK_INSTALLED_DIRECTORIES)
     execute_process(COMMAND ${env} "${CMAKE_COMMAND}" "-DSETTINGS=${settings}"
@@ -63,7 +88,8 @@ endif()
 if(NOT config)
     set(config Release)
 endif()
-if(NOT config STREQUAL "Release")
+string(TOUPPER "${config}" upper) # as CMake takes a configuration's name
+if(NOT upper STREQUAL "RELEASE")
     message(WARNING "Packing the ${config} build: the packages are meant to be made from the "
                     "Release build (cmake --workflow --preset release)")
 endif()

@@ -16,6 +16,8 @@
 #   <out>_check    the tool that reads it whole, and <out>_reads the options of each read, one
 #                  string each, split at spaces; the package's path follows them
 #   <out>_notices  how its notices are laid out (notices.cmake): ARCHIVE or DEB
+#   <out>_times    the earliest and the latest packages' time (SOURCE_DATE_EPOCH) that its
+#                  members can carry, in seconds since 1970-01-01 00:00:00 UTC
 include_guard(GLOBAL)
 
 function(tp_kind out kind settings)
@@ -38,6 +40,9 @@ function(tp_kind out kind settings)
         set(check "${tp_gzip}")
         set(reads -t)
         set(notices ARCHIVE)
+        # GNU tar's format holds any time (base 256 from 2242 on), but the packing stamps the
+        # tree with touch -t, whose year has four digits: up to 9999-12-31 23:59:59.
+        set(times 0 253402300799)
     elseif(kind STREQUAL "zip")
         set(file "${tp_archive}.zip")
         set(make pack_zip)
@@ -49,6 +54,9 @@ function(tp_kind out kind settings)
             set(reads "-E tar tf")
         endif()
         set(notices ARCHIVE)
+        # The DOS time of its entries, from 1980-01-01 00:00:00 to 2107-12-31 23:59:58 in steps
+        # of two seconds (zip takes an odd second up to the next); a later one wraps to 1980.
+        set(times 315532800 4354819198)
     elseif(kind STREQUAL "deb")
         set(file "${tp_deb_name}_${tp_version}_${tp_deb_arch}.deb")
         set(make pack_deb)
@@ -56,10 +64,14 @@ function(tp_kind out kind settings)
         set(check "${tp_dpkg_deb}")
         set(reads --info --contents) # its control archive, then its files
         set(notices DEB)
+        # dpkg-deb gives its files the times they have on disk, clamped down to
+        # SOURCE_DATE_EPOCH, and ext4 holds none after 2446-05-10 22:38:55: a later time would
+        # be that in its files, and the one asked for in its ar headers.
+        set(times 0 15032385535)
     else()
         message(FATAL_ERROR "${kind} is no kind of package (${kinds}), nor the file of one")
     endif()
-    foreach(answer IN ITEMS kind file make tool check reads notices)
+    foreach(answer IN ITEMS kind file make tool check reads notices times)
         set(${out}_${answer} "${${answer}}" PARENT_SCOPE)
     endforeach()
 endfunction()

@@ -2,10 +2,15 @@
 # commit always gives the same bytes: SOURCE_DATE_EPOCH's when it is set, else the commit's,
 # which Git fills in to SOURCE's packaging/commit-time when it makes the source package
 # (export-subst) and tells in a checkout, else the current time, with a warning. GIT is Git's
-# path, or empty.
+# path, or empty. A SOURCE_DATE_EPOCH that is set but is no count of seconds is refused, as
+# reproducible-builds.org asks: another time in its place would hide the mistake.
 function(tp_package_time out source git)
     set(epoch "$ENV{SOURCE_DATE_EPOCH}")
-    if(epoch STREQUAL "")
+    if(NOT epoch STREQUAL "" AND NOT epoch MATCHES "^[0-9]+$")
+        message(FATAL_ERROR "SOURCE_DATE_EPOCH=${epoch} is not a time: give the seconds since "
+                            "1970-01-01 00:00:00 UTC, a whole number not below 0, or leave it "
+                            "unset for the last commit's time")
+    elseif(epoch STREQUAL "")
         file(READ "${source}/packaging/commit-time" epoch)
         string(STRIP "${epoch}" epoch)
     endif()
