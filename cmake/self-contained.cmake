@@ -14,7 +14,8 @@
 # Sets the target properties TEST_PLACEHOLDER_STATIC_PIE, to whether <target> is a static PIE
 # (which hardening, lean and the tests read), and TEST_PLACEHOLDER_OLDEST_GLIBC, to the oldest
 # glibc that a Linux image linked with the static C++ run-time promises to run on (which the
-# image check holds it to), or "" where it promises none.
+# image check holds it to), or "" where it promises none. For a static PIE it also sets
+# CMAKE_CXX_LINK_PIE_SUPPORTED off in the caller's scope, its directory's when called from there.
 include_guard(GLOBAL)
 include("${CMAKE_CURRENT_LIST_DIR}/flag-style.cmake")
 include("${CMAKE_CURRENT_LIST_DIR}/link-check.cmake")
@@ -62,6 +63,10 @@ function(test_placeholder_self_contained target)
             set_target_properties(${target} PROPERTIES
                 POSITION_INDEPENDENT_CODE ON TEST_PLACEHOLDER_STATIC_PIE ON)
             target_link_options(${target} PRIVATE -static-pie)
+            # The property compiles for a PIE; the link is -static-pie's alone. Where an earlier
+            # configure of the folder cached check_pie_supported()'s answer (hardening.cmake),
+            # CMake would add -pie after it, which undoes it.
+            set(CMAKE_CXX_LINK_PIE_SUPPORTED OFF PARENT_SCOPE)
         else()
             message(STATUS "${target}: a static PIE does not link or run with this toolchain "
                            "and these flags; linking dynamically")
