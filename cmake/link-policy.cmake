@@ -7,8 +7,9 @@
 # can check a toolchain's link without the program's sources. Reads the two options; sets what
 # each module sets, on <target> and as its properties.
 #
-# A macro, so that the static run-time's switch in a project with policy CMP0091 OLD (see
-# self-contained.cmake) reaches the caller's directory.
+# A macro, so that what self-contained.cmake sets in the caller's scope (the static run-time's
+# switch in a project with policy CMP0091 OLD, a static PIE's CMAKE_CXX_LINK_PIE_SUPPORTED)
+# reaches the caller's directory.
 include_guard(GLOBAL)
 include("${CMAKE_CURRENT_LIST_DIR}/self-contained.cmake")
 include("${CMAKE_CURRENT_LIST_DIR}/lean.cmake")

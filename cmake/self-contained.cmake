@@ -15,7 +15,9 @@
 # (which hardening, lean and the tests read), and TEST_PLACEHOLDER_OLDEST_GLIBC, to the oldest
 # glibc that a Linux image linked with the static C++ run-time promises to run on (which the
 # image check holds it to), or "" where it promises none. That version is the cache variable
-# of the same name, which is refused unless it is 2.N and no newer than the target's glibc.
+# of the same name, which is refused unless it is 2.N and no newer than the target's glibc. For
+# a static PIE it also sets CMAKE_CXX_LINK_PIE_SUPPORTED off in the caller's scope, its
+# directory's when called from there.
 #
 # test_placeholder_target_glibc(<variable>) sets <variable> to the version of the glibc that
 # the target's headers are of, as 2.36, or "" where the target has no glibc or the probe did
@@ -120,6 +122,10 @@ function(test_placeholder_self_contained target)
             set_target_properties(${target} PROPERTIES
                 POSITION_INDEPENDENT_CODE ON TEST_PLACEHOLDER_STATIC_PIE ON)
             target_link_options(${target} PRIVATE -static-pie)
+            # The property compiles for a PIE; the link is -static-pie's alone. Where an earlier
+            # configure of the folder cached check_pie_supported()'s answer (hardening.cmake),
+            # CMake would add -pie after it, which undoes it.
+            set(CMAKE_CXX_LINK_PIE_SUPPORTED OFF PARENT_SCOPE)
         else()
             message(STATUS "${target}: a static PIE does not link or run with this toolchain "
                            "and these flags; linking dynamically")
