@@ -24,7 +24,10 @@ function(test_placeholder_windows_manifest target)
         # windres hands an .rc's path to its preprocessor through a shell (popen), which
         # expands a "$" in a folder's name. On a POSIX host the build's own shell gives windres
         # the .rc on standard input instead, from a copy that names the manifest by its full
-        # path, since the .rc's folder is then not searched.
+        # path, since the .rc's folder is then not searched. llvm-windres reads standard input
+        # only when told "-i -", and GNU windres, told so, only with the format given ("-J
+        # rc"), having no file name to tell it by. (llvm-rc has a rule of CMake's own, which
+        # starts each tool without a shell and takes the .rc where it is.)
         if(CMAKE_HOST_UNIX AND CMAKE_RC_COMPILER MATCHES "windres")
             file(READ "${rc}" text)
             string(REPLACE "\"test_placeholder.manifest\"" "\"${dir}/test_placeholder.manifest\""
@@ -33,7 +36,7 @@ function(test_placeholder_windows_manifest target)
             set(rc "${CMAKE_CURRENT_BINARY_DIR}/test_placeholder.rc")
             file(GENERATE OUTPUT "${rc}" CONTENT "${text}")
             set(CMAKE_RC_COMPILE_OBJECT
-                "<CMAKE_RC_COMPILER> <DEFINES> <INCLUDES> <FLAGS> -O coff -o <OBJECT> < <SOURCE>"
+                "<CMAKE_RC_COMPILER> <DEFINES> <INCLUDES> <FLAGS> -J rc -O coff -i - -o <OBJECT> < <SOURCE>"
                 PARENT_SCOPE)
         endif()
         target_sources(${target} PRIVATE "${rc}")
