@@ -134,8 +134,10 @@ stdin)
     ;;
 terminal)
     # BSD's script, as on macOS, has neither -e nor -c; util-linux's fails where no
-    # pseudo-terminal can be made, as in a build sandbox without /dev/pts.
-    script -V 2>&1 | grep -q util-linux || skip "script (util-linux) is needed for a terminal"
+    # pseudo-terminal can be made, as in a build sandbox without /dev/pts. Its version line is
+    # read in the C locale, untranslated.
+    LC_ALL=C script -V 2>&1 | grep -q util-linux ||
+        skip "script (util-linux) is needed for a terminal"
     script -qec true /dev/null >/dev/null 2>&1 ||
         skip "no pseudo-terminal can be made here (script -qec true fails), to be stdin"
     # script gives the program a terminal as stdin; script's own stdin is a pipe that never

@@ -5,6 +5,8 @@
 #
 # usage: heaptrack.sh HEAPTRACK PROGRAM
 set -u
+# heaptrack's output is read below: in the C locale, untranslated.
+export LC_ALL=C
 [ $# = 2 ] || {
     echo "usage: heaptrack.sh HEAPTRACK PROGRAM" >&2
     exit 2

@@ -51,7 +51,9 @@ endif()
 step("the build" "${CMAKE_COMMAND}" --build "${dir}" --config Release)
 
 if(DEFINED MAPPED_TO)
-    step("readelf" "${READELF}" --debug-dump=info "${dir}/bin/Release/test_placeholder")
+    # In the C locale, as every tool whose output is read: untranslated.
+    step("readelf" "${CMAKE_COMMAND}" -E env LC_ALL=C "${READELF}" --debug-dump=info
+        "${dir}/bin/Release/test_placeholder")
     # Each CU's name and folder, as "DW_AT_name : ... : <path>".
     string(REGEX MATCHALL "DW_AT_(name|comp_dir)[^\n]*" names "${step_output}")
     set(found OFF)

@@ -29,7 +29,8 @@ if(DEFINED REFUSED)
 endif()
 
 if(DEFINED REPOSITORY)
-    step("the consumer's commit's lookup" "${GIT}" -C "${REPOSITORY}" rev-parse HEAD)
+    step("the consumer's commit's lookup"
+        "${CMAKE_COMMAND}" -E env LC_ALL=C "${GIT}" -C "${REPOSITORY}" rev-parse HEAD)
     string(STRIP "${step_output}" commit)
     list(APPEND options "-DTEST_PLACEHOLDER_REPOSITORY=${REPOSITORY}"
         "-DTEST_PLACEHOLDER_GIT_TAG=${commit}")
@@ -62,7 +63,7 @@ if(DEFINED NM)
         message(FATAL_ERROR "the consumer built no test_placeholder under ${BUILD}")
     endif()
     foreach(image IN LISTS images)
-        step("nm of ${image}" "${NM}" --defined-only "${image}")
+        step("nm of ${image}" "${CMAKE_COMMAND}" -E env LC_ALL=C "${NM}" --defined-only "${image}")
         if(step_output MATCHES "ios_base4InitC[12]Ev")
             message(FATAL_ERROR "${image} holds a C++ run-time of its own, beside the shared "
                                 "one that its sanitizers load")

@@ -8,6 +8,8 @@
 #          version newer than glibc VERSION, but those named in CALLERS, separated by commas,
 #          which the caller's own flags ask for: they are reported, not failed)
 set -u
+# readelf's output is read below: in the C locale, untranslated (not Tip: for Type:).
+export LC_ALL=C
 case $# in
 3 | 4 | 5) ;;
 *)

@@ -5,6 +5,8 @@
 #
 # usage: gdb.sh GDB CONFIG PROGRAM SOURCE
 set -u
+# gdb's output is read below: in the C locale, untranslated.
+export LC_ALL=C
 [ $# = 4 ] || {
     echo "usage: gdb.sh GDB CONFIG PROGRAM SOURCE" >&2
     exit 2

@@ -5,6 +5,8 @@
 # usage: depends.sh SH READELF DPKG-DEB PACKAGE.deb
 #   SH  the POSIX shell that runs elf.sh
 set -eu
+# dpkg-deb's output is read below: in the C locale, untranslated.
+export LC_ALL=C
 [ $# = 4 ] || { echo "usage: depends.sh SH READELF DPKG-DEB PACKAGE.deb" >&2; exit 2; }
 sh=$1 readelf=$2 dpkg_deb=$3 deb=$4
 scratch=$(mktemp -d)

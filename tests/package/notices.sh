@@ -13,6 +13,8 @@
 #   .tar.gz or .zip with its .cdx.json beside, is opened with dpkg-deb and gzip, gzip and tar,
 #   or unzip, and the tools that its kind does not use are not run
 set -eu
+# The dpkg tools' output is read below: in the C locale, untranslated.
+export LC_ALL=C
 [ $# = 8 ] || {
     echo "usage: notices.sh DPKG DPKG-QUERY DPKG-DEB GZIP TAR UNZIP LINKER-MAP PACKAGE-FILE" >&2
     exit 2

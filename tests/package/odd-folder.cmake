@@ -14,7 +14,8 @@ include("${CMAKE_CURRENT_LIST_DIR}/../../packaging/time.cmake")
 script_arguments(odd-folder.cmake SOURCE BUILD GENERATOR CONFIG PACKAGES GIT CPACK)
 
 # Not through step(), which keeps stderr with stdout: the list is Git's stdout alone.
-execute_process(COMMAND "${GIT}" -C "${SOURCE}" -c core.quotePath=false ls-files
+execute_process(COMMAND "${CMAKE_COMMAND}" -E env LC_ALL=C
+    "${GIT}" -C "${SOURCE}" -c core.quotePath=false ls-files
     OUTPUT_VARIABLE files COMMAND_ERROR_IS_FATAL ANY)
 # The time this build's packages take, which the copy, not a checkout, could not tell.
 tp_package_time(epoch "${SOURCE}" "${GIT}")
