@@ -19,10 +19,11 @@ if(NOT in_try_compile)
         set(TOOLCHAIN_MISSING ${CMAKE_CXX_COMPILER})
         set(TOOLCHAIN_PACKAGES clang libc++-dev libc++abi-dev)
     else()
-        # Clang prints the bare name of a library file it cannot find.
+        # Clang prints the bare name of a library file it cannot find; in the C locale, as
+        # every tool whose output is read.
         foreach(library IN ITEMS libc++ libc++abi)
-            execute_process(COMMAND "${clang_compiler}" -stdlib=libc++
-                                    -print-file-name=${library}.so
+            execute_process(COMMAND "${CMAKE_COMMAND}" -E env LC_ALL=C "${clang_compiler}"
+                                    -stdlib=libc++ -print-file-name=${library}.so
                 OUTPUT_VARIABLE file OUTPUT_STRIP_TRAILING_WHITESPACE)
             if(NOT IS_ABSOLUTE "${file}")
                 list(APPEND TOOLCHAIN_MISSING ${library})

@@ -87,10 +87,16 @@ function(test_placeholder_check_link variable name source)
     set(CMAKE_REQUIRED_FLAGS "${compile_flags}")
     set(CMAKE_REQUIRED_LINK_OPTIONS ${check_LINK_OPTIONS} ${link_flags})
     set(result TEST_PLACEHOLDER_${name}_${key})
+    # FAIL_REGEX matches the linker's words, which a translated locale changes (GNU ld's
+    # "-z pack-relative-relocs ignored" is "se hace caso omiso de ..." in Spanish): the check
+    # runs in the C locale, as CMake's own flag checks do.
+    set(locale "$ENV{LC_ALL}")
+    set(ENV{LC_ALL} C)
     if(check_RUN AND NOT (CMAKE_CROSSCOMPILING AND NOT CMAKE_CROSSCOMPILING_EMULATOR))
         check_cxx_source_runs("${source}" ${result})
     else()
         check_cxx_source_compiles("${source}" ${result} FAIL_REGEX ${check_FAIL_REGEX})
     endif()
+    set(ENV{LC_ALL} "${locale}")
     set(${variable} ${${result}} PARENT_SCOPE)
 endfunction()

@@ -34,16 +34,18 @@ if(NOT in_try_compile)
         list(APPEND TOOLCHAIN_MISSING ${CMAKE_CXX_COMPILER})
         list(APPEND TOOLCHAIN_PACKAGES clang-19 lld-19 g++-mingw-w64-x86-64)
     else()
-        # Clang prints the bare name of a program or file it cannot find.
-        execute_process(COMMAND "${clang_compiler}" --target=${CMAKE_CXX_COMPILER_TARGET}
-                                -print-prog-name=ld.lld
+        # Clang prints the bare name of a program or file it cannot find; in the C locale, as
+        # every tool whose output is read.
+        set(c_locale "${CMAKE_COMMAND}" -E env LC_ALL=C)
+        execute_process(COMMAND ${c_locale} "${clang_compiler}"
+                                --target=${CMAKE_CXX_COMPILER_TARGET} -print-prog-name=ld.lld
             OUTPUT_VARIABLE linker OUTPUT_STRIP_TRAILING_WHITESPACE)
         if(NOT IS_ABSOLUTE "${linker}")
             list(APPEND TOOLCHAIN_MISSING "lld")
             list(APPEND TOOLCHAIN_PACKAGES lld-19)
         endif()
-        execute_process(COMMAND "${clang_compiler}" --target=${CMAKE_CXX_COMPILER_TARGET}
-                                -print-file-name=libstdc++.a
+        execute_process(COMMAND ${c_locale} "${clang_compiler}"
+                                --target=${CMAKE_CXX_COMPILER_TARGET} -print-file-name=libstdc++.a
             OUTPUT_VARIABLE library OUTPUT_STRIP_TRAILING_WHITESPACE)
         if(NOT IS_ABSOLUTE "${library}")
             list(APPEND TOOLCHAIN_MISSING "MinGW-w64's libstdc++")

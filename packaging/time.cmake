@@ -17,7 +17,9 @@ function(tp_package_time out source git)
     if(NOT epoch MATCHES "^[0-9]+$") # a checkout's copy holds Git's placeholder
         set(error "Git was not found")
         if(EXISTS "${git}")
-            execute_process(COMMAND "${git}" log -1 --format=%ct
+            # In the C locale, as every tool whose output is read.
+            execute_process(COMMAND "${CMAKE_COMMAND}" -E env LC_ALL=C "${git}" log -1
+                                    --format=%ct
                 WORKING_DIRECTORY "${source}" RESULT_VARIABLE status
                 OUTPUT_VARIABLE epoch OUTPUT_STRIP_TRAILING_WHITESPACE ERROR_VARIABLE error)
         endif()
