@@ -12,6 +12,10 @@
 # usage: bench/startup.sh [--runs N]    from the repository root, after building with
 #   cmake --workflow --preset debug && cmake --workflow --preset release
 set -eu
+# The tools' output is read below (readelf's, callgrind's, hyperfine's figures), and awk's
+# numbers take the locale's decimal point ("0,5" reads as 0): in the C locale, which the
+# commands measured then run in too, so that the figures do not follow the machine's locale.
+export LC_ALL=C
 
 runs=1000
 case ${1:-} in

@@ -3,6 +3,9 @@
 # time beside the sum of its tests' own times: the time the same tests take one after another.
 # usage: bench/test-run.sh [PRESET]    (default debug; from the repository root)
 set -eu
+# CTest's lines are read below, and awk's numbers take the locale's decimal point ("0,02"
+# reads as 0): in the C locale, as the workflow then runs too.
+export LC_ALL=C
 preset=${1:-debug}
 scratch=$(mktemp -d)
 trap 'rm -rf "$scratch"' EXIT
