@@ -30,9 +30,12 @@ set(epoch "$ENV{SOURCE_DATE_EPOCH}")
 string(REPLACE "," ";" packages "${PACKAGES}")
 
 # CPack's own strip (CPACK_STRIP_FILES) ignores its status: a strip that fails would ship the
-# program unstripped.
+# program unstripped. It is given the program's bare name, in its folder: LLVM's strip names its
+# temporary file after the path it is given, and takes each "%" in it for a random character.
 if(tp_strip)
-    tp_run("${tp_strip}" "${staged}/${tp_program}")
+    get_filename_component(program_dir "${staged}/${tp_program}" DIRECTORY)
+    get_filename_component(program_name "${tp_program}" NAME)
+    tp_run("${tp_strip}" "${program_name}" WORKING_DIRECTORY "${program_dir}")
 endif()
 
 # glob_escape(out dir): DIR as a glob pattern that matches only itself, whatever "[", "*" or "?"

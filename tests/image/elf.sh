@@ -1,9 +1,11 @@
 #!/bin/sh
 # Checks the protections of an ELF executable as its loader sees them.
-# usage: elf.sh CHECK READELF FILE [VERSION [CALLERS]]
+# usage: elf.sh CHECK READELF FILE [VERSION [CALLERS] | PROBE [ROOM]]
 #   CHECK  pie (position-independent), relro (full RELRO: relocated data read-only and every
 #          symbol bound at start), stack (not executable), textrel (no text relocations),
-#          rpath (no RPATH or RUNPATH), static (no interpreter and no NEEDED entries),
+#          rpath (no RPATH or RUNPATH entry but those PROBE has too, a program of nothing
+#          linked with the caller's compiler, flags and RPATH settings alone, and empty ones
+#          where ROOM is "room"), static (no interpreter and no NEEDED entries),
 #          system (no shared library but the C library's and libgcc_s) or glibc (no symbol
 #          version newer than glibc VERSION, but those named in CALLERS, separated by commas,
 #          which the caller's own flags ask for: they are reported, not failed)
@@ -13,7 +15,7 @@ export LC_ALL=C
 case $# in
 3 | 4 | 5) ;;
 *)
-    echo "usage: elf.sh pie|relro|stack|textrel|rpath|static|system|glibc READELF FILE [VERSION [CALLERS]]" >&2
+    echo "usage: elf.sh pie|relro|stack|textrel|rpath|static|system|glibc READELF FILE [VERSION [CALLERS] | PROBE [ROOM]]" >&2
     exit 2
     ;;
 esac
@@ -33,6 +35,14 @@ has() {
 # lines REGEX: the lines of the headers that match.
 lines() {
     printf '%s\n' "$headers" | grep -E "$1"
+}
+# paths LINES: the RPATH and RUNPATH that readelf's LINES show, each as "RUNPATH [a:b]".
+paths() {
+    printf '%s\n' "$1" | sed -nE 's/.*\((RPATH|RUNPATH)\).*(\[.*\])$/\1 \2/p'
+}
+# entries PATHS: each entry of PATHS, one a line after a ">", so that an empty one shows.
+entries() {
+    printf '%s\n' "$1" | sed -nE 's/^[A-Z]+ \[(.*)\]$/\1/p' | tr : '\n' | sed 's/^/>/'
 }
 
 case $check in
@@ -60,9 +70,29 @@ textrel)
     fi
     ;;
 rpath)
-    if has '\((RPATH|RUNPATH)\)'; then
-        fail "names a library search path" "$(lines '\((RPATH|RUNPATH)\)')"
+    # An entry is the caller's to set where the probe has it too (their CMAKE_BUILD_RPATH, an
+    # -rpath of their flags or their compiler wrapper), or, where ROOM is given, where it is
+    # empty: CMake pads the build tree's RUNPATH of an image it installs (not the probe's), to
+    # make room for the install's.
+    found=$(paths "$headers") probe=""
+    if [ -n "$found" ] && [ -n "${4:-}" ]; then
+        probe=$("$readelf" -dW "$4") || exit 1
+        probe=$(paths "$probe")
     fi
+    allowed=$(entries "$probe")
+    theirs="the probe's entries: ${probe:-none}"
+    if [ "${5:-}" = room ]; then
+        allowed="$allowed
+>"
+        theirs="$theirs, and empty ones (CMake's room for the install's)"
+    fi
+    others=$(entries "$found" | grep -vxF "$allowed" | sort -u | sed "s/^>\(.*\)/'\1'/" |
+        tr '\n' ' ')
+    [ -z "$others" ] ||
+        fail "names a library search path that the caller did not ask for: ${others% }" \
+            "$found
+the caller's: $theirs"
+    [ -z "$found" ] || echo "note: $found holds only the caller's: $theirs"
     ;;
 static)
     if has 'program interpreter|\(NEEDED\)'; then
