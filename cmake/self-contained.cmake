@@ -12,9 +12,11 @@
 # every Mac.
 #
 # Sets the target properties TEST_PLACEHOLDER_STATIC_PIE, to whether <target> is a static PIE
-# (which hardening, lean and the tests read), and TEST_PLACEHOLDER_OLDEST_GLIBC, to the oldest
-# glibc that a Linux image linked with the static C++ run-time promises to run on (which the
-# image check holds it to), or "" where it promises none. That version is the cache variable
+# (which hardening, lean and the tests read), TEST_PLACEHOLDER_STATIC_CXX_RUNTIME, to whether
+# the C++ run-time is linked into it (which the packaging reads: a shared one is a library the
+# .deb depends on), and TEST_PLACEHOLDER_OLDEST_GLIBC, to the oldest glibc that a Linux image
+# linked with the static C++ run-time promises to run on (which the image check holds it to),
+# or "" where it promises none. That version is the cache variable
 # of the same name, which is refused unless it is 2.N and no newer than the target's glibc. For
 # a static PIE it also sets CMAKE_CXX_LINK_PIE_SUPPORTED off in the caller's scope, its
 # directory's when called from there.
@@ -87,11 +89,12 @@ endif()
 
 function(test_placeholder_self_contained target)
     test_placeholder_flag_style(flag_style)
-    set_target_properties(${target} PROPERTIES
-        TEST_PLACEHOLDER_STATIC_PIE OFF TEST_PLACEHOLDER_OLDEST_GLIBC "")
+    set_target_properties(${target} PROPERTIES TEST_PLACEHOLDER_STATIC_PIE OFF
+        TEST_PLACEHOLDER_STATIC_CXX_RUNTIME OFF TEST_PLACEHOLDER_OLDEST_GLIBC "")
     if(flag_style STREQUAL "MSVC")
         set_target_properties(${target} PROPERTIES
-            MSVC_RUNTIME_LIBRARY "MultiThreaded$<$<CONFIG:Debug>:Debug>")
+            MSVC_RUNTIME_LIBRARY "MultiThreaded$<$<CONFIG:Debug>:Debug>"
+            TEST_PLACEHOLDER_STATIC_CXX_RUNTIME ON)
         # A project whose cmake_minimum_required is below 3.15 (policy CMP0091 OLD when it
         # first enabled C++) has the DLL run-time's /MD in its default flags, and the property
         # above is ignored: the caller's copy of those flags, which is its directory's when
@@ -113,6 +116,7 @@ function(test_placeholder_self_contained target)
     elseif(WIN32)
         # MinGW's C run-time is msvcrt.dll, which is part of Windows.
         target_link_options(${target} PRIVATE -static)
+        set_target_properties(${target} PROPERTIES TEST_PLACEHOLDER_STATIC_CXX_RUNTIME ON)
     elseif(TEST_PLACEHOLDER_FULLY_STATIC)
         # Flags that a static run-time cannot carry, such as the sanitizers', still link, and
         # the program then crashes at start: the check runs what it links.
@@ -120,7 +124,8 @@ function(test_placeholder_self_contained target)
             "#include <iostream>\nint main() { std::cout.flush(); }\n" RUN LINK_OPTIONS -static-pie)
         if(static_pie)
             set_target_properties(${target} PROPERTIES
-                POSITION_INDEPENDENT_CODE ON TEST_PLACEHOLDER_STATIC_PIE ON)
+                POSITION_INDEPENDENT_CODE ON TEST_PLACEHOLDER_STATIC_PIE ON
+                TEST_PLACEHOLDER_STATIC_CXX_RUNTIME ON)
             target_link_options(${target} PRIVATE -static-pie)
             # The property compiles for a PIE; the link is -static-pie's alone. Where an earlier
             # configure of the folder cached check_pie_supported()'s answer (hardening.cmake),
@@ -147,6 +152,7 @@ function(test_placeholder_self_contained target)
             LINK_OPTIONS -static-libstdc++)
         if(static_cxx)
             target_link_options(${target} PRIVATE -static-libstdc++)
+            set_target_properties(${target} PROPERTIES TEST_PLACEHOLDER_STATIC_CXX_RUNTIME ON)
             # valgrind frees libstdc++'s emergency pool for exceptions (72,704 bytes) at exit
             # through __gnu_cxx::__freeres, which it finds only among the dynamic symbols; left
             # out, memcheck counts the pool as reachable at exit, and CTest's memcheck as a

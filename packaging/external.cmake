@@ -3,13 +3,13 @@
 # CPACK_TOPLEVEL_DIRECTORY (a folder to work in), CPACK_PACKAGE_DIRECTORY (where the packages
 # go), CPACK_BUILD_CONFIG (cpack -C), CPACK_INSTALLED_DIRECTORIES (set for the source package
 # only), TEST_PLACEHOLDER_PACKAGES (cpack -D) and CPACK_TEST_PLACEHOLDER_SETTINGS, the
-# settings file, of which it reads tp_source, tp_git, tp_build_type, tp_record, tp_packages and
-# tp_source_archive, and kinds.cmake its packages' names and the times they hold. First it
-# refuses a list of packages, or a time, that it cannot make; then it removes every package
-# that the run is asked for, with its SBOM, and refuses a link record that does not describe the
-# image it packs (record.cmake). Then it runs pack.cmake, or source.cmake, as a cmake -P
-# process of its own: there every error stops it, where CPack would carry on after a failed
-# command and pack what it left; and nothing it sets reaches CPack or another generator.
+# settings file, of which it reads tp_source, tp_git, tp_build_type, tp_record, tp_packages,
+# tp_no_deb and tp_source_archive, and kinds.cmake its packages' names and the times they hold.
+# First it refuses a list of packages, or a time, that it cannot make; then it removes every
+# package that the run is asked for, with its SBOM, and refuses a link record that does not
+# describe the image it packs (record.cmake). Then it runs pack.cmake, or source.cmake, as a
+# cmake -P process of its own: there every error stops it, where CPack would carry on after a
+# failed command and pack what it left; and nothing it sets reaches CPack or another generator.
 cmake_policy(VERSION 3.25...4.3) # the policies of this project, not CPack's defaults
 set(settings "${CPACK_TEST_PLACEHOLDER_SETTINGS}")
 include("${settings}")
@@ -27,9 +27,10 @@ if("$ENV{SOURCE_DATE_EPOCH}" STREQUAL "")
 endif()
 
 # The packages asked for: the source package, or those that cpack -D TEST_PLACEHOLDER_PACKAGES
-# names, each once, else all of this target's. Each is removed before anything else is done,
-# with its SBOM and their hidden names, so that a run that fails leaves none of them, an earlier
-# run's included; a run refused for what it is given removes nothing.
+# names, each once, else all of this target's, saying why a Linux target has no .deb; a .deb
+# asked for there is refused, saying why. Each is removed before anything else is done, with its
+# SBOM and their hidden names, so that a run that fails leaves none of them, an earlier run's
+# included; a run refused for what it is given removes nothing.
 list(JOIN tp_packages ", " made)
 if(CPACK_INSTALLED_DIRECTORIES)
     set(files "${tp_source_archive}.tar.gz")
@@ -43,10 +44,15 @@ else()
             message(FATAL_ERROR "TEST_PLACEHOLDER_PACKAGES=${TEST_PLACEHOLDER_PACKAGES} names no "
                                 "package: name one or more of ${made}, or leave it unset for all")
         endif()
+    elseif(tp_no_deb)
+        message(STATUS "No .deb: ${tp_no_deb}")
     endif()
     set(files)
     foreach(kind IN LISTS packages)
-        if(NOT kind IN_LIST tp_packages)
+        if(kind STREQUAL "deb" AND tp_no_deb)
+            message(FATAL_ERROR "TEST_PLACEHOLDER_PACKAGES=${TEST_PLACEHOLDER_PACKAGES} names "
+                                "deb, but no .deb is made here: ${tp_no_deb}")
+        elseif(NOT kind IN_LIST tp_packages)
             message(FATAL_ERROR "TEST_PLACEHOLDER_PACKAGES=${TEST_PLACEHOLDER_PACKAGES} names "
                                 "${kind}, which is not made for this target: name one or more "
                                 "of ${made}")
