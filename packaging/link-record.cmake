@@ -1,10 +1,14 @@
-# cmake -DIMAGE=executable [-DMAP=linker.map] -DRECORD=out.txt -DOWN=build-dir
+# cmake -DIMAGE=executable [-DMAP=linker.map [-DARCHIVE_MAP=link.map -DCXX=compiler
+#       [-DCXX_TARGET=triple] [-DSYSROOT=dir]]] -DRECORD=out.txt -DOWN=build-dir
 #       -DTOOLCHAIN="GNU 12.2.0" [-DSTALE_ONLY=ON] -P link-record.cmake
 #
-# Writes the link record (its format: record.cmake) of IMAGE from a GNU linker map: a line for
+# Writes the link record (its format: record.cmake) of IMAGE from a linker's map: a line for
 # each file that the map shows was linked in, every archive that gave a member, every object,
 # every shared library, but not the program's own (under OWN), with the package that dpkg says
-# owns it. Without a MAP, as for a linker that writes none, the record says it was not made.
+# owns it. MAP is GNU ld's, or with ARCHIVE_MAP lld's in MinGW mode: then MAP gives the objects
+# and ARCHIVE_MAP (link.exe's format) the name of each archive that gave a member, which CXX,
+# for CXX_TARGET and SYSROOT, finds as the link did. Without a MAP, as for a linker that writes
+# none, the record says it was not made.
 # With STALE_ONLY, as on every build, it writes the record only where the one there does not
 # describe IMAGE (record_stale): a build stopped after its link has left none, or an earlier
 # link's.
@@ -29,25 +33,54 @@ if(NOT MAP)
     record_none(none "this linker writes no map of the archive members it takes")
     write_record("${record}${none}")
     return()
-elseif(NOT EXISTS "${MAP}")
-    # A linker that takes no "%" in -Map (lld, GNU ld before 2.37) writes none beside the file.
+elseif(NOT EXISTS "${MAP}" OR (ARCHIVE_MAP AND NOT EXISTS "${ARCHIVE_MAP}"))
+    # GNU ld before 2.37 takes no "%" in -Map, and writes none beside the file.
     record_none(none "the linker wrote no map beside the executable")
     write_record("${record}${none}")
     return()
 endif()
-# Only the lines that name a file, by an absolute path (a drive's too): the program's own
-# objects are relative, and the linker's notes ("Removed property ... to merge", "Local IFUNC
-# function ... in") only mention files.
-file(STRINGS "${MAP}" lines REGEX "^(LOAD )?([A-Za-z]:)?/")
-set(paths)
-foreach(line IN LISTS lines)
-    if(line MATCHES "^LOAD (.*[^a]|.*[^.]a)$")
-        set(path "${CMAKE_MATCH_1}") # an object or a shared library, linked whole
-    elseif(line MATCHES "^(([A-Za-z]:)?/.*[.]a)[(]")
-        set(path "${CMAKE_MATCH_1}") # an archive that gave the link a member
-    else()
-        continue()
+set(files)
+if(ARCHIVE_MAP)
+    # lld's map: "<address> <size> <align>  <object>:(<section>)", an object by its path, an
+    # archive's member by its own name; link.exe's: "<section>:<offset>  <symbol>  <address>
+    # [f] [i]  <archive>:<member>", the archive by its name without folder or ".a".
+    file(STRINGS "${MAP}" files REGEX "^[0-9a-f]+ +[0-9a-f]+ +[0-9]+ +([A-Za-z]:)?/.*:[(]")
+    list(TRANSFORM files REPLACE "^[0-9a-f]+ +[0-9a-f]+ +[0-9]+ +(.*):[(].*$" "\\1")
+    file(STRINGS "${ARCHIVE_MAP}" archives REGEX "^ [0-9a-f]+:[0-9a-f]+ .* [^ :]+:[^ :]+$")
+    list(TRANSFORM archives REPLACE "^.* ([^ :]+):[^ :]+$" "\\1.a")
+    list(REMOVE_DUPLICATES archives)
+    set(ask "${CXX}")
+    if(CXX_TARGET)
+        list(APPEND ask "--target=${CXX_TARGET}")
     endif()
+    if(SYSROOT)
+        list(APPEND ask "--sysroot=${SYSROOT}")
+    endif()
+    foreach(archive IN LISTS archives)
+        execute_process(COMMAND "${CMAKE_COMMAND}" -E env LC_ALL=C ${ask}
+            "-print-file-name=${archive}" OUTPUT_VARIABLE path OUTPUT_STRIP_TRAILING_WHITESPACE)
+        # The compiler prints the bare name of what it does not find: an archive the link
+        # was given by its path, as the program's own objects.a.
+        if(IS_ABSOLUTE "${path}")
+            list(APPEND files "${path}")
+        endif()
+    endforeach()
+else()
+    # Only the lines that name a file, by an absolute path (a drive's too): the program's own
+    # objects are relative, and the linker's notes ("Removed property ... to merge", "Local
+    # IFUNC function ... in") only mention files.
+    file(STRINGS "${MAP}" lines REGEX "^(LOAD )?([A-Za-z]:)?/")
+    foreach(line IN LISTS lines)
+        if(line MATCHES "^LOAD (.*[^a]|.*[^.]a)$")
+            list(APPEND files "${CMAKE_MATCH_1}") # an object or a shared library, linked whole
+        elseif(line MATCHES "^(([A-Za-z]:)?/.*[.]a)[(]")
+            list(APPEND files "${CMAKE_MATCH_1}") # an archive that gave the link a member
+        endif()
+    endforeach()
+endif()
+list(REMOVE_DUPLICATES files)
+set(paths)
+foreach(path IN LISTS files)
     if(NOT EXISTS "${path}")
         continue()
     endif()

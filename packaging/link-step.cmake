@@ -17,11 +17,13 @@
 # checks the record in every folder (external.cmake).
 #
 # Sets the target properties TEST_PLACEHOLDER_LINK_RECORD, TEST_PLACEHOLDER_LINK_MAP and
-# TEST_PLACEHOLDER_NOTICES to the files' paths, each a generator expression. Only GNU-style
-# linkers on ELF and PE write a map that is read here; elsewhere the record, written by the same
-# step, says it was not made, and there is no map.
+# TEST_PLACEHOLDER_NOTICES to the files' paths, each a generator expression, and for lld in
+# MinGW mode TEST_PLACEHOLDER_LINK_ARCHIVE_MAP to its second map's. Only GNU-style linkers on
+# ELF and PE write a map that is read here; elsewhere the record, written by the same step,
+# says it was not made, and there is no map.
 include_guard(GLOBAL)
 include("${CMAKE_CURRENT_LIST_DIR}/../cmake/flag-style.cmake")
+include("${CMAKE_CURRENT_LIST_DIR}/../cmake/link-check.cmake")
 
 function(test_placeholder_link_record target)
     test_placeholder_flag_style(flag_style)
@@ -31,7 +33,30 @@ function(test_placeholder_link_record target)
     set_target_properties(${target} PROPERTIES
         TEST_PLACEHOLDER_LINK_RECORD "${record}" TEST_PLACEHOLDER_NOTICES "${notices}")
     set(map "")
-    if(flag_style STREQUAL "GNU" AND NOT APPLE)
+    set(archive_map "")
+    set(lld OFF)
+    if(flag_style STREQUAL "GNU" AND WIN32)
+        # Only lld, of the linkers for PE, takes link.exe's options after -Xlink.
+        test_placeholder_check_link(lld LLD_MINGW "int main() { return 0; }"
+            LINK_OPTIONS "LINKER:-Xlink=-nologo")
+    endif()
+    if(lld AND CMAKE_GENERATOR MATCHES "Makefiles|Ninja")
+        # lld takes no "%" in -Map: the maps get names of our own, relative to the folder the
+        # link runs in, so the link line holds no path. Its own map names each object by its
+        # path but an archive's member without the archive; link.exe's names the archive
+        # without its folder. The record needs both, and the compiler to find the archives.
+        get_target_property(link_dir ${target} BINARY_DIR) # where Make runs the link
+        if(CMAKE_GENERATOR MATCHES "Ninja")
+            set(link_dir "${CMAKE_BINARY_DIR}") # where Ninja runs it
+        endif()
+        set(name "${target}-$<CONFIG>")
+        set(map "${link_dir}/${name}.map")
+        set(archive_map "${link_dir}/${name}.link.map")
+        target_link_options(${target} PRIVATE "LINKER:-Map=${name}.map"
+            "LINKER:-Xlink=-map:${name}.link.map")
+        set_target_properties(${target} PROPERTIES TEST_PLACEHOLDER_LINK_MAP "${map}"
+            TEST_PLACEHOLDER_LINK_ARCHIVE_MAP "${archive_map}")
+    elseif(flag_style STREQUAL "GNU" AND NOT APPLE AND NOT lld)
         # GNU ld (2.37 and later) puts the map beside the file it links when given "%", so the
         # link line holds no path: CMake writes link options into Make's and Ninja's files
         # with escapes that break a path holding "$".
@@ -42,6 +67,8 @@ function(test_placeholder_link_record target)
     # Without a map, the record says that none was made.
     set(dir "${CMAKE_CURRENT_FUNCTION_LIST_DIR}")
     set(write_record "${CMAKE_COMMAND}" "-DIMAGE=$<TARGET_FILE:${target}>" "-DMAP=${map}"
+        "-DARCHIVE_MAP=${archive_map}" "-DCXX=${CMAKE_CXX_COMPILER}"
+        "-DCXX_TARGET=${CMAKE_CXX_COMPILER_TARGET}" "-DSYSROOT=${CMAKE_SYSROOT}"
         "-DRECORD=${record}" "-DOWN=${PROJECT_BINARY_DIR}"
         "-DTOOLCHAIN=${CMAKE_CXX_COMPILER_ID} ${CMAKE_CXX_COMPILER_VERSION}")
     set(write_notices "${CMAKE_COMMAND}" "-DSETTINGS=${settings}" "-DRECORD=${record}"

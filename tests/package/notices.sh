@@ -9,17 +9,24 @@
 # The map is read here on its own, not through the record that made the notices, so that a
 # record that drops or misstates a component is caught.
 # usage: notices.sh DPKG DPKG-QUERY DPKG-DEB GZIP TAR UNZIP LINKER-MAP PACKAGE-FILE
+#                   [ARCHIVE-MAP CXX [CXX-OPTION...]]
 #   the tools as paths: dpkg and dpkg-query name the linked packages; the package file, a .deb,
 #   .tar.gz or .zip with its .cdx.json beside, is opened with dpkg-deb and gzip, gzip and tar,
-#   or unzip, and the tools that its kind does not use are not run
+#   or unzip, and the tools that its kind does not use are not run. LINKER-MAP is GNU ld's, or
+#   with ARCHIVE-MAP lld's in MinGW mode: link.exe's map beside it names the archives, which
+#   CXX, with the options the build gives it (--target=...), finds as the link did
 set -eu
 # The dpkg tools' output is read below: in the C locale, untranslated.
 export LC_ALL=C
-[ $# = 8 ] || {
-    echo "usage: notices.sh DPKG DPKG-QUERY DPKG-DEB GZIP TAR UNZIP LINKER-MAP PACKAGE-FILE" >&2
+[ $# = 8 ] || [ $# -ge 10 ] || {
+    echo "usage: notices.sh DPKG DPKG-QUERY DPKG-DEB GZIP TAR UNZIP LINKER-MAP PACKAGE-FILE" \
+        "[ARCHIVE-MAP CXX [CXX-OPTION...]]" >&2
     exit 2
 }
 dpkg=$1 dpkg_query=$2 dpkg_deb=$3 gzip=$4 tar=$5 unzip=$6 map=$7 package=$8
+shift 8
+archive_map=${1-} cxx=${2-}
+[ $# = 0 ] || shift 2
 scratch=$(mktemp -d)
 trap 'rm -rf "$scratch"' EXIT
 
@@ -47,8 +54,24 @@ case $package in
 esac
 
 # Archives that gave a member, and objects, as the map lists them; the program's own objects
-# are relative paths there.
-sed -n -e 's/^LOAD \(\/.*[^a]\)$/\1/p' -e 's/^\(\/[^ (]*\.a\)(.*/\1/p' "$map" | sort -u |
+# are relative paths there. lld's map names an object by its path as
+# "<address> <size> <align> <object>:(<section>)", and link.exe's an archive's member as
+# "<section>:<offset> <symbol> <address> [f] [i] <archive>:<member>", the archive by its name
+# alone: the compiler prints the path of one it finds, and the bare name of one it was given
+# by its path (the program's own objects).
+linked() {
+    if [ -z "$archive_map" ]; then
+        sed -n -e 's/^LOAD \(\/.*[^a]\)$/\1/p' -e 's/^\(\/[^ (]*\.a\)(.*/\1/p' "$map"
+        return
+    fi
+    x='[0-9a-f][0-9a-f]*'
+    sed -n "s/^$x  *$x  *[0-9][0-9]*  *\(\/[^:]*\):(.*/\1/p" "$map"
+    sed -n "s/^ $x:$x .* \([^ :][^ :]*\):[^ :][^ :]*\$/\1.a/p" "$archive_map" |
+        sort -u | while read -r archive; do
+            LC_ALL=C "$cxx" "$@" -print-file-name="$archive"
+        done | grep '^/'
+}
+linked "$@" | sort -u |
     while read -r path; do realpath "$path"; done | sort -u | grep -v '\.so[.0-9]*$' |
     xargs "$dpkg" -S 2>/dev/null >"$scratch/owners" || true
 sed 's/: .*//' "$scratch/owners" | sort -u >"$scratch/packages"
