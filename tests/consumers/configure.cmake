@@ -11,7 +11,8 @@
 #   MAPPED_TO  its Release build, whose options map SOURCE to DIR in the debug information,
 #              must name its source there, read with READELF, and no folder as "."
 #   OUTSIDE    its options name install folders in DIR, outside BUILD: the tests of its suite
-#              that install or pack must pass, and leave DIR not made
+#              that install or pack (labels installs and package) must pass, and leave DIR
+#              not made
 cmake_policy(VERSION 3.25...4.3) # the project's policies, not the old ones a bare script gets
 include("${CMAKE_CURRENT_LIST_DIR}/../script-arguments.cmake")
 script_arguments(configure.cmake SOURCE BUILD GENERATOR)
@@ -77,7 +78,7 @@ if(DEFINED OUTSIDE)
     file(REMOVE_RECURSE "${OUTSIDE}")
     # The tests that install or pack; under Wine, in the session that this test runs in.
     step("the suite" MAY_FAIL "${CMAKE_CTEST_COMMAND}" --test-dir "${dir}" -C Release -j 8
-        -L "^(consumer|package)$" --fixture-exclude-any wine --output-on-failure
+        -L "^(installs|package)$" --fixture-exclude-any wine --output-on-failure
         --no-tests=error)
     message("${step_output}")
     if(EXISTS "${OUTSIDE}")
