@@ -20,8 +20,10 @@ namespace {
 
 constexpr char expected_line[] = "Talvex test placeholder - PASSED\r\n";
 
-// A program that waits on stdin is killed and reported, instead of hanging the suite.
-constexpr ULONGLONG time_limit_s = 20;
+// A program that waits on stdin is killed and reported, instead of hanging the suite. The limit
+// catches a hang, not a slow start: fifty children under Wine on two busy cores have taken more
+// than 20 s to let their pipes go.
+constexpr ULONGLONG time_limit_s = 60;
 constexpr ULONGLONG time_limit_ms = time_limit_s * 1000;
 
 struct Closer {
