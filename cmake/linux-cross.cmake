@@ -2,24 +2,22 @@
 # result under qemu's user-mode emulator. LINUX_CROSS_TRIPLE names the target, as Debian's
 # packages do: aarch64-linux-gnu, riscv64-linux-gnu, ...; QEMU is the emulator found for it.
 # A missing compiler, or a missing qemu where the tests are built, stops the configure with
-# the packages to install (missing-tools.cmake); a QEMU that is no executable's path stops it,
-# naming it (toolchain-tools.cmake).
+# the packages to install; a QEMU that is no executable's path stops it, naming it
+# (toolchain.cmake).
 # Debian: apt-get install g++-aarch64-linux-gnu qemu-user
 if(NOT LINUX_CROSS_TRIPLE)
     message(FATAL_ERROR "Set LINUX_CROSS_TRIPLE to the target, such as aarch64-linux-gnu")
 endif()
 # The checks that CMake compiles read this file again, and need the triple too.
 list(APPEND CMAKE_TRY_COMPILE_PLATFORM_VARIABLES LINUX_CROSS_TRIPLE)
+include("${CMAKE_CURRENT_LIST_DIR}/toolchain.cmake")
 
 set(CMAKE_SYSTEM_NAME Linux)
 string(REGEX MATCH "^[^-]+" CMAKE_SYSTEM_PROCESSOR "${LINUX_CROSS_TRIPLE}")
 set(CMAKE_CXX_COMPILER ${LINUX_CROSS_TRIPLE}-g++)
 
 set(sysroot /usr/${LINUX_CROSS_TRIPLE})
-set(CMAKE_FIND_ROOT_PATH "${sysroot}")
-set(CMAKE_FIND_ROOT_PATH_MODE_PROGRAM NEVER)
-set(CMAKE_FIND_ROOT_PATH_MODE_LIBRARY ONLY)
-set(CMAKE_FIND_ROOT_PATH_MODE_INCLUDE ONLY)
+toolchain_root("${sysroot}")
 
 # binfmt_misc may not be set up to start foreign executables, so the emulator is named. Its -L
 # finds the target's dynamic loader and libraries for a build that is not self-contained.
@@ -29,26 +27,10 @@ if(QEMU)
     set(CMAKE_CROSSCOMPILING_EMULATOR "${QEMU}" -L "${sysroot}")
 endif()
 
-# Only the tests need the emulator: without it the link checks link and do not run. The checks
-# that CMake compiles read this file again, after the configure has looked.
-get_property(in_try_compile GLOBAL PROPERTY IN_TRY_COMPILE)
-if(NOT in_try_compile)
-    set(TOOLCHAIN_BUILD "Cross-building for ${LINUX_CROSS_TRIPLE}")
-    set(TOOLCHAIN_MISSING)
-    set(TOOLCHAIN_PACKAGES)
-    find_program(cross_compiler ${CMAKE_CXX_COMPILER} NO_CACHE)
-    if(NOT cross_compiler)
-        list(APPEND TOOLCHAIN_MISSING ${CMAKE_CXX_COMPILER})
-        list(APPEND TOOLCHAIN_PACKAGES g++-${LINUX_CROSS_TRIPLE})
-    endif()
-    if(NOT QEMU AND (BUILD_TESTING OR NOT DEFINED BUILD_TESTING))
-        list(APPEND TOOLCHAIN_MISSING "qemu-${CMAKE_SYSTEM_PROCESSOR} (which runs the tests)")
-        list(APPEND TOOLCHAIN_PACKAGES qemu-user)
-    endif()
-    if(TOOLCHAIN_MISSING)
-        list(APPEND CMAKE_PROJECT_TOP_LEVEL_INCLUDES "${CMAKE_CURRENT_LIST_DIR}/missing-tools.cmake")
-    endif()
-    set(TOOLCHAIN_TOOLS QEMU)
-    list(APPEND CMAKE_PROJECT_TOP_LEVEL_INCLUDES
-        "${CMAKE_CURRENT_LIST_DIR}/toolchain-tools.cmake")
+toolchain_begin("Cross-building for ${LINUX_CROSS_TRIPLE}")
+toolchain_program(cross_compiler ${CMAKE_CXX_COMPILER} g++-${LINUX_CROSS_TRIPLE})
+# Only the tests need the emulator: without it the link checks link and do not run.
+if(NOT QEMU AND (BUILD_TESTING OR NOT DEFINED BUILD_TESTING))
+    toolchain_missing("qemu-${CMAKE_SYSTEM_PROCESSOR} (which runs the tests)" qemu-user)
 endif()
+toolchain_end(TOOLS QEMU)

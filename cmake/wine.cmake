@@ -1,8 +1,8 @@
 # Runs the Windows image under Wine, for the toolchain files that cross-build it: included by
 # each, after its target is set. Finds WINE and WINESERVER, Wine's loader and server, and where
 # Wine is found sets WINE_PREFIX, the prefix the image runs in, and CMAKE_CROSSCOMPILING_EMULATOR.
-# Where it is not, and the tests are built, it adds Wine to TOOLCHAIN_MISSING and
-# TOOLCHAIN_PACKAGES (missing-tools.cmake), which the toolchain file has set before.
+# Where it is not, and the tests are built, Wine is missing (toolchain_missing(), between the
+# toolchain file's toolchain_begin() and toolchain_end()).
 # Debian: apt-get install wine64
 
 # Debian's wine64 package keeps its loader and server beside its libraries, off PATH.
@@ -18,6 +18,5 @@ if(WINE)
     set(CMAKE_CROSSCOMPILING_EMULATOR env ${WINE_ENVIRONMENT} "${WINE}")
 elseif(BUILD_TESTING OR NOT DEFINED BUILD_TESTING)
     # Only the tests need Wine: without it the link checks link and do not run.
-    list(APPEND TOOLCHAIN_MISSING "wine64 (which runs the tests)")
-    list(APPEND TOOLCHAIN_PACKAGES wine64)
+    toolchain_missing("wine64 (which runs the tests)" wine64)
 endif()

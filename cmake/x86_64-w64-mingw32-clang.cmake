@@ -1,7 +1,7 @@
 # Cross-builds the Windows x86-64 image with Clang in MinGW mode and lld, against MinGW-w64's C
 # run-time and GCC's libstdc++, and runs it under Wine (wine.cmake). A missing compiler, linker,
 # resource compiler or C++ library, or a missing Wine where the tests are built, stops the
-# configure with the packages to install (missing-tools.cmake).
+# configure with the packages to install (toolchain.cmake).
 # Debian: apt-get install clang-19 lld-19 llvm-19 g++-mingw-w64-x86-64 wine64
 set(CMAKE_SYSTEM_NAME Windows)
 set(CMAKE_SYSTEM_PROCESSOR x86_64)
@@ -15,52 +15,29 @@ set(CMAKE_RC_COMPILER llvm-windres-19)
 # Clang in MinGW mode links with GNU ld unless told otherwise.
 set(CMAKE_EXE_LINKER_FLAGS_INIT -fuse-ld=lld)
 
-set(CMAKE_FIND_ROOT_PATH /usr/x86_64-w64-mingw32)
-set(CMAKE_FIND_ROOT_PATH_MODE_PROGRAM NEVER)
-set(CMAKE_FIND_ROOT_PATH_MODE_LIBRARY ONLY)
-set(CMAKE_FIND_ROOT_PATH_MODE_INCLUDE ONLY)
+include("${CMAKE_CURRENT_LIST_DIR}/toolchain.cmake")
+toolchain_root(/usr/x86_64-w64-mingw32)
 
-set(TOOLCHAIN_BUILD "Cross-building for Windows x86-64 with Clang and lld")
-set(TOOLCHAIN_MISSING)
-set(TOOLCHAIN_PACKAGES)
-include("${CMAKE_CURRENT_LIST_DIR}/wine.cmake")
-
-# The checks that CMake compiles read this file again, after the configure has looked.
-get_property(in_try_compile GLOBAL PROPERTY IN_TRY_COMPILE)
-if(NOT in_try_compile)
-    find_program(clang_compiler ${CMAKE_CXX_COMPILER} NO_CACHE)
-    if(NOT clang_compiler)
-        # Without clang++ there is no asking for its linker or C++ library.
-        list(APPEND TOOLCHAIN_MISSING ${CMAKE_CXX_COMPILER})
-        list(APPEND TOOLCHAIN_PACKAGES clang-19 lld-19 g++-mingw-w64-x86-64)
-    else()
-        # Clang prints the bare name of a program or file it cannot find; in the C locale, as
-        # every tool whose output is read.
-        set(c_locale "${CMAKE_COMMAND}" -E env LC_ALL=C)
-        execute_process(COMMAND ${c_locale} "${clang_compiler}"
-                                --target=${CMAKE_CXX_COMPILER_TARGET} -print-prog-name=ld.lld
-            OUTPUT_VARIABLE linker OUTPUT_STRIP_TRAILING_WHITESPACE)
-        if(NOT IS_ABSOLUTE "${linker}")
-            list(APPEND TOOLCHAIN_MISSING "lld")
-            list(APPEND TOOLCHAIN_PACKAGES lld-19)
-        endif()
-        execute_process(COMMAND ${c_locale} "${clang_compiler}"
-                                --target=${CMAKE_CXX_COMPILER_TARGET} -print-file-name=libstdc++.a
-            OUTPUT_VARIABLE library OUTPUT_STRIP_TRAILING_WHITESPACE)
-        if(NOT IS_ABSOLUTE "${library}")
-            list(APPEND TOOLCHAIN_MISSING "MinGW-w64's libstdc++")
-            list(APPEND TOOLCHAIN_PACKAGES g++-mingw-w64-x86-64)
-        endif()
+toolchain_begin("Cross-building for Windows x86-64 with Clang and lld")
+# Without clang++ there is no asking for its linker or C++ library.
+toolchain_program(clang_compiler ${CMAKE_CXX_COMPILER} clang-19 lld-19 g++-mingw-w64-x86-64)
+if(clang_compiler)
+    # Clang prints the bare name of a program or file it cannot find; in the C locale, as every
+    # tool whose output is read.
+    set(c_locale "${CMAKE_COMMAND}" -E env LC_ALL=C)
+    execute_process(COMMAND ${c_locale} "${clang_compiler}" --target=${CMAKE_CXX_COMPILER_TARGET}
+                            -print-prog-name=ld.lld
+        OUTPUT_VARIABLE linker OUTPUT_STRIP_TRAILING_WHITESPACE)
+    if(NOT IS_ABSOLUTE "${linker}")
+        toolchain_missing(lld lld-19)
     endif()
-    find_program(rc_compiler ${CMAKE_RC_COMPILER} NO_CACHE)
-    if(NOT rc_compiler)
-        list(APPEND TOOLCHAIN_MISSING ${CMAKE_RC_COMPILER})
-        list(APPEND TOOLCHAIN_PACKAGES llvm-19)
+    execute_process(COMMAND ${c_locale} "${clang_compiler}" --target=${CMAKE_CXX_COMPILER_TARGET}
+                            -print-file-name=libstdc++.a
+        OUTPUT_VARIABLE library OUTPUT_STRIP_TRAILING_WHITESPACE)
+    if(NOT IS_ABSOLUTE "${library}")
+        toolchain_missing("MinGW-w64's libstdc++" g++-mingw-w64-x86-64)
     endif()
-    if(TOOLCHAIN_MISSING)
-        list(APPEND CMAKE_PROJECT_TOP_LEVEL_INCLUDES "${CMAKE_CURRENT_LIST_DIR}/missing-tools.cmake")
-    endif()
-    set(TOOLCHAIN_TOOLS WINE WINESERVER)
-    list(APPEND CMAKE_PROJECT_TOP_LEVEL_INCLUDES
-        "${CMAKE_CURRENT_LIST_DIR}/toolchain-tools.cmake")
 endif()
+toolchain_program(rc_compiler ${CMAKE_RC_COMPILER} llvm-19)
+include("${CMAKE_CURRENT_LIST_DIR}/wine.cmake")
+toolchain_end(TOOLS WINE WINESERVER)
