@@ -76,8 +76,13 @@ endif()
 
 if(DEFINED OUTSIDE)
     file(REMOVE_RECURSE "${OUTSIDE}")
-    # The tests that install or pack; under Wine, in the session that this test runs in.
-    step("the suite" MAY_FAIL "${CMAKE_CTEST_COMMAND}" --test-dir "${dir}" -C Release -j 8
+    # The tests that install or pack; under Wine, in the session that this test runs in. As
+    # many at once as the caller's CTEST_PARALLEL_LEVEL says, as a plain ctest runs them.
+    set(jobs)
+    if(DEFINED ENV{CTEST_PARALLEL_LEVEL})
+        set(jobs -j "$ENV{CTEST_PARALLEL_LEVEL}")
+    endif()
+    step("the suite" MAY_FAIL "${CMAKE_CTEST_COMMAND}" --test-dir "${dir}" -C Release ${jobs}
         -L "^(installs|package)$" --fixture-exclude-any wine --output-on-failure
         --no-tests=error)
     message("${step_output}")
