@@ -109,7 +109,7 @@ function(tp_notices layout tree settings record_file built_using_out static_buil
             list(APPEND built_using "${source} (= ${v})")
         endif()
         if(note)
-            message(STATUS "${source}: ${note}")
+            message(VERBOSE "${source}: ${note}")
             string(APPEND notices "${note}\n")
         endif()
         foreach(package IN LISTS "packages_${source}")

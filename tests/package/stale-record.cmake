@@ -1,5 +1,6 @@
 # The packages' paperwork describes the image they hold, even when the link record does not:
-# builds this project in a folder of its own, switches TEST_PLACEHOLDER_SELF_CONTAINED there and
+# builds this project in a folder of its own, links it again, which must print no note and
+# write the same record, switches TEST_PLACEHOLDER_SELF_CONTAINED there and
 # builds again, then puts the first link's record back, as a build stopped after its link leaves
 # it. The next build must write the record again, the same as the link's own; cpack, given that
 # old record, must refuse it, naming the record, or (where cpack builds first, as with
@@ -24,6 +25,19 @@ step("the configure" "${CMAKE_COMMAND}" -S "${SOURCE}" -B "${BUILD}" -G "${GENER
     "-DCMAKE_BUILD_TYPE=${CONFIG}" -DBUILD_TESTING=OFF --no-warn-unused-cli ${options})
 step("the build" "${CMAKE_COMMAND}" --build "${BUILD}" --config "${CONFIG}")
 file(READ "${record}" first)
+
+# A link again, of what links the same files, writes the same record, and quietly: no note.
+string(REGEX MATCH "^image[|]([^\n]*)[|][0-9a-f]+\n" image "${first}")
+file(REMOVE "${CMAKE_MATCH_1}")
+step("the build after the image was removed" "${CMAKE_COMMAND}" --build "${BUILD}"
+    --config "${CONFIG}")
+file(READ "${record}" again)
+if(step_output MATCHES "(^|\n)(-- [^\n]*)")
+    message(FATAL_ERROR "linking again printed a note: ${CMAKE_MATCH_2}")
+elseif(NOT again STREQUAL first)
+    message(FATAL_ERROR "linking again wrote another record:\n${again}\nwhere the first link "
+                        "wrote:\n${first}")
+endif()
 step("the configure with TEST_PLACEHOLDER_SELF_CONTAINED=${switched}" "${CMAKE_COMMAND}"
     "-DTEST_PLACEHOLDER_SELF_CONTAINED=${switched}" "${BUILD}")
 step("the build with TEST_PLACEHOLDER_SELF_CONTAINED=${switched}"
