@@ -97,8 +97,10 @@ install(EXPORT test_placeholder-targets NAMESPACE test_placeholder:: DESTINATION
     COMPONENT development)
 write_basic_package_version_file(test_placeholder-config-version.cmake
     COMPATIBILITY SameMajorVersion ARCH_INDEPENDENT)
-install(FILES "${PROJECT_SOURCE_DIR}/cmake/install-config.cmake"
-    DESTINATION "${package_dir}" RENAME test_placeholder-config.cmake COMPONENT development)
+configure_package_config_file("${PROJECT_SOURCE_DIR}/cmake/install-config.cmake.in"
+    test_placeholder-config.cmake INSTALL_DESTINATION "${package_dir}")
+install(FILES "${PROJECT_BINARY_DIR}/test_placeholder-config.cmake"
+    DESTINATION "${package_dir}" COMPONENT development)
 install(FILES "${PROJECT_BINARY_DIR}/test_placeholder-config-version.cmake"
     DESTINATION "${package_dir}" COMPONENT development)
 
