@@ -1,12 +1,13 @@
-# tp_deb_copyright(out project license licences comment): the .deb's copyright file, in
+# tp_deb_copyright(out project program license licences comment): the .deb's copyright file, in
 # Debian's machine-readable format, for PROJECT under LICENSE (the text of its 0BSD licence);
-# where the executable links components in (COMMENT, a line for each), a paragraph for it under
+# where the executable, PROGRAM in the .deb's tree, links components in (COMMENT, a line for
+# each), a paragraph for it under
 # LICENCES, the Debian names of their licences, each then with its own License paragraph from
 # licence-texts.txt, beside this file. The texts of the GPL family stay in common-licenses.
 include_guard(GLOBAL)
 include("${CMAKE_CURRENT_LIST_DIR}/deb822.cmake") # tp_deb822_fold
 
-function(tp_deb_copyright out project license licences comment)
+function(tp_deb_copyright out project program license licences comment)
     string(REGEX MATCH "^[^\n]*" holder "${license}")
     string(REGEX REPLACE "^Copyright (\\(c\\) )?" "" holder "${holder}")
     tp_deb822_fold(body "${license}")
@@ -15,7 +16,7 @@ function(tp_deb_copyright out project license licences comment)
         "Format: https://www.debian.org/doc/packaging-manuals/copyright-format/1.0/\n"
         "Upstream-Name: ${project}\n\nFiles: *\nCopyright: ${holder}\nLicense: 0BSD\n")
     if(comment)
-        string(APPEND copyright "\nFiles: usr/bin/${project}\nCopyright: ${holder}\n"
+        string(APPEND copyright "\nFiles: ${program}\nCopyright: ${holder}\n"
             " and the holders that NOTICES.gz, beside this file, names for each linked component\n"
             "License: ${all}\nComment: Linked in statically:${comment}\n")
     endif()

@@ -8,7 +8,7 @@
 # Static-Built-Using field: the source of each static library that the link took in, so that a
 # rebuild follows a fix of one. A .deb of a static PIE also gets the lintian override that only
 # such an executable needs. Of SETTINGS, the settings file, it reads tp_name, tp_version,
-# tp_deb_name and tp_source.
+# tp_program, tp_deb_name, tp_deb_doc and tp_source.
 include_guard(GLOBAL)
 include("${CMAKE_CURRENT_LIST_DIR}/record.cmake")
 include("${CMAKE_CURRENT_LIST_DIR}/licences.cmake") # tp_licence
@@ -150,17 +150,18 @@ function(tp_notices layout tree settings record_file built_using_out static_buil
     endforeach()
 
     if(layout STREQUAL "DEB")
-        set(doc "${tree}/usr/share/doc/${tp_deb_name}")
+        set(doc "${tree}/${tp_deb_doc}")
         tp_write("${doc}/NOTICES" "${notices}")
-        tp_deb_copyright(copyright "${tp_name}" "${license}" "${dep5_licences}" "${comment}")
+        tp_deb_copyright(copyright "${tp_name}" "usr/${tp_program}" "${license}"
+            "${dep5_licences}" "${comment}")
         tp_write("${doc}/copyright" "${copyright}")
         # lintian takes a static PIE, an ELF shared object with no NEEDED entries, for a shared
         # library that lacks them; a dynamic executable has them, and the override would go unused.
         if(record_static AND NOT record_shared)
             set(overrides "${tree}/usr/share/lintian/overrides")
             file(MAKE_DIRECTORY "${overrides}")
-            file(COPY_FILE "${CMAKE_CURRENT_FUNCTION_LIST_DIR}/lintian-overrides"
-                "${overrides}/${tp_deb_name}")
+            configure_file("${CMAKE_CURRENT_FUNCTION_LIST_DIR}/lintian-overrides.in"
+                "${overrides}/${tp_deb_name}" @ONLY)
         endif()
     else()
         tp_write("${tree}/NOTICES" "${notices}")

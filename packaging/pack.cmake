@@ -3,7 +3,7 @@
 #   STAGED    the install tree that CPack staged      WORK  a folder to work in
 #   OUT       where the packages go                   RECORD  the link record
 #   PACKAGES  which of the settings' tp_packages to make
-# Of the settings file it reads tp_program, tp_docdir, tp_strip, tp_gzip, tp_deb_name,
+# Of the settings file it reads tp_program, tp_docdir, tp_strip, tp_gzip, tp_deb_name, tp_deb_doc,
 # tp_deb_arch, tp_deb_section, tp_version, tp_summary, tp_description, tp_maintainer and
 # tp_shlibdeps, and kinds.cmake the rest; the packages' time is SOURCE_DATE_EPOCH's, in the
 # environment.
@@ -129,7 +129,7 @@ endfunction()
 # asks of every package, then its control file with the fields and in the order that CPack's DEB
 # generator writes them, and Built-Using and Static-Built-Using, which it cannot.
 function(pack_deb part dpkg_deb)
-    set(doc "${root}/usr/share/doc/${tp_deb_name}")
+    set(doc "${root}/${tp_deb_doc}")
     tp_notices(DEB "${root}" "${SETTINGS}" "${RECORD}" built_using static_built_using)
     string(TIMESTAMP date "%a, %d %b %Y %H:%M:%S +0000" UTC) # SOURCE_DATE_EPOCH's
     file(READ "${CMAKE_CURRENT_FUNCTION_LIST_DIR}/changelog.in" changelog)
