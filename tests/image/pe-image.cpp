@@ -2,10 +2,11 @@
 // resources in the file itself, so that an image from any toolchain is checked the same way.
 //
 // usage: pe-image CHECK IMAGE
-//   CHECK  format (PE32+ for x86-64), console (console subsystem), manifest (the embedded
-//          manifest asks for no elevation), imports (only DLLs that every Windows has), aslr
-//          (relocatable anywhere in the 64-bit space), nx (DEP-compatible), cet (compatible
-//          with CET shadow stacks) or wx (no section both writable and executable)
+//   CHECK  format (PE32+ for this tool's own machine, x86-64 or ARM64), console (console
+//          subsystem), manifest (the embedded manifest asks for no elevation), imports (only
+//          DLLs that every Windows has), aslr (relocatable anywhere in the 64-bit space), nx
+//          (DEP-compatible), cet (compatible with CET shadow stacks) or wx (no section both
+//          writable and executable)
 
 #include <windows.h>
 
@@ -219,14 +220,24 @@ std::string attribute(const std::string &element, const std::string &name)
     return "";
 }
 
+// The machine the image is for: this tool's own, as it is built with the image's toolchain.
+#if defined(_M_ARM64) || defined(__aarch64__)
+constexpr WORD machine = IMAGE_FILE_MACHINE_ARM64;
+constexpr char machine_name[] = "ARM64";
+#else
+constexpr WORD machine = IMAGE_FILE_MACHINE_AMD64;
+constexpr char machine_name[] = "x86-64";
+#endif
+
 // Each check returns what is wrong with the image, or "".
 
 std::string check_format(const Image &image)
 {
-    if (image.file_header().Machine != IMAGE_FILE_MACHINE_AMD64 ||
+    if (image.file_header().Machine != machine ||
         image.optional_header().Magic != IMAGE_NT_OPTIONAL_HDR64_MAGIC) {
-        return "not a PE32+ image for x86-64: machine " + hex(image.file_header().Machine) +
-               ", optional header magic " + hex(image.optional_header().Magic);
+        return std::string("not a PE32+ image for ") + machine_name + ": machine " +
+               hex(image.file_header().Machine) + ", optional header magic " +
+               hex(image.optional_header().Magic);
     }
     return "";
 }
