@@ -1,17 +1,18 @@
 # Builds a Meson consumer project from scratch as its developer would (setup, test, install)
 # and checks that test_placeholder served it: the setup warns of nothing, its one test is the
-# placeholder and passes, and its install holds nothing, as the consumer installs nothing of
-# its own.
+# placeholder and passes, writing the line, and its install holds nothing, as the consumer
+# installs nothing of its own.
 #
 # usage: cmake -D CONSUMER=DIR -D BUILD=DIR -D MESON=PATH -D NINJA=PATH -D CXX=PATH
-#              [-D SOURCE=DIR] [-D FOUND=PATH] -P meson.cmake [-- SETUP_OPTION...]
+#              -D LINE=TEXT [-D SOURCE=DIR] [-D FOUND=PATH] -P meson.cmake [-- SETUP_OPTION...]
+#   LINE    the line the placeholder must write
 #   SOURCE  the source tree, which the consumer's copy gets as subprojects/test_placeholder
 #   FOUND   the program that the setup must say find_program found
 # Meson runs this build's CMake, the NINJA given and the compiler CXX. Where no symbolic link
 # can be made to SOURCE, tests/consumers/CMakeLists.txt skips the test instead.
 cmake_policy(VERSION 3.25...4.3) # the project's policies, not the old ones a bare script gets
 include("${CMAKE_CURRENT_LIST_DIR}/../script-arguments.cmake")
-script_arguments(meson.cmake CONSUMER BUILD MESON NINJA CXX)
+script_arguments(meson.cmake CONSUMER BUILD MESON NINJA CXX LINE)
 
 # meson(NAME ARGUMENT...): runs one meson step (step()), with the NINJA and CXX given, and
 # shows its output, which it keeps in step_output. Each ARGUMENT stays whole, as in step().
@@ -54,8 +55,8 @@ if(NOT step_output MATCHES "\nOk: +1 *\n" OR NOT step_output MATCHES "\nSkipped:
 endif()
 # What the test wrote, as Meson's log keeps it.
 file(READ "${BUILD}/build/meson-logs/testlog.txt" log)
-string(FIND "${log}" "\nTalvex test placeholder - PASSED" line)
-if(line EQUAL -1)
+string(FIND "${log}" "\n${LINE}" found)
+if(found EQUAL -1)
     message(FATAL_ERROR "the consumer's test did not write the placeholder's line")
 endif()
 
