@@ -30,7 +30,6 @@ esac
 debug=build/bin/Debug/test_placeholder
 release=build-release/bin/Release/test_placeholder
 clang=build-clang/bin/Debug/test_placeholder # measured too when the clang preset is built
-line='Talvex test placeholder - PASSED'
 
 missing=
 for tool in hyperfine valgrind; do
@@ -50,6 +49,8 @@ for program in "$debug" "$release"; do
         exit 1
     }
 done
+# The line, as the Release build writes it, for the commands that write the same line.
+line=$("$release")
 
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT

@@ -3,10 +3,10 @@
 #   STAGED    the install tree that CPack staged      WORK  a folder to work in
 #   OUT       where the packages go                   RECORD  the link record
 #   PACKAGES  which of the settings' tp_packages to make
-# Of the settings file it reads tp_program, tp_docdir, tp_strip, tp_gzip, tp_deb_name, tp_deb_doc,
-# tp_deb_arch, tp_deb_section, tp_version, tp_summary, tp_description, tp_maintainer and
-# tp_shlibdeps, and kinds.cmake the rest; the packages' time is SOURCE_DATE_EPOCH's, in the
-# environment.
+# Of the settings file it reads tp_program, tp_docdir, tp_strip, tp_gzip, tp_deb_name,
+# tp_deb_doc, tp_deb_arch, tp_deb_section, tp_version, tp_summary, tp_description, tp_line,
+# tp_maintainer and tp_shlibdeps, and kinds.cmake the rest; the packages' time is
+# SOURCE_DATE_EPOCH's, in the environment.
 #
 # Makes the packages from the install tree, each by its kind's function below (kinds.cmake) and
 # the tool made for it, so that its bytes do not depend on who packs it, where, or under which

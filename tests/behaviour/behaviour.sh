@@ -3,26 +3,27 @@
 # case: the status is 0, stderr is empty and, where stdout can be read back, it holds the
 # line byte for byte.
 #
-# usage: behaviour.sh GROUP lf|crlf COMMAND...
+# usage: behaviour.sh GROUP LINE lf|crlf COMMAND...
 #   GROUP    the group of cases to run, one of those the usage message lists
+#   LINE     the line the program is expected to write, without its line end
 #   lf|crlf  the line end the program's text output is expected to use
 #   COMMAND  the program, after any launcher (such as an emulator)
 # Exits 0 when every case passes, 1 when one fails, 77 when the group cannot run here.
 set -u
 
 usage() {
-    echo "usage: behaviour.sh GROUP lf|crlf COMMAND..." >&2
+    echo "usage: behaviour.sh GROUP LINE lf|crlf COMMAND..." >&2
     echo "  GROUP: arguments environment stdin terminal stdout unwritable size-limit full" >&2
     exit 2
 }
-[ $# -ge 3 ] || usage
-group=$1
-case $2 in
+[ $# -ge 4 ] || usage
+group=$1 line=$2
+case $3 in
 lf) line_end='\n' ;;
 crlf) line_end='\r\n' ;;
 *) usage ;;
 esac
-shift 2
+shift 3
 
 skip() {
     echo "skipped: $group: $1"
@@ -50,7 +51,7 @@ limit=${BEHAVIOUR_TIMEOUT:-20}
 
 work=$(mktemp -d) || exit 1
 trap 'rm -rf "$work"' EXIT
-printf 'Talvex test placeholder - PASSED%b' "$line_end" >"$work/expected"
+printf '%s%b' "$line" "$line_end" >"$work/expected"
 mkfifo "$work/fifo" || exit 1
 
 # Whoever starts the program decides how its signals are handled: every case starts it

@@ -3,18 +3,20 @@
 # waits for its library to be preloaded into the program, which a static executable never
 # loads: it must end, with the program's status 0, and the line among what it writes.
 #
-# usage: heaptrack.sh HEAPTRACK PROGRAM
+# usage: heaptrack.sh HEAPTRACK LINE PROGRAM
+#   LINE  the line the program is expected to write
 set -u
 # heaptrack's output is read below: in the C locale, untranslated.
 export LC_ALL=C
-[ $# = 2 ] || {
-    echo "usage: heaptrack.sh HEAPTRACK PROGRAM" >&2
+[ $# = 3 ] || {
+    echo "usage: heaptrack.sh HEAPTRACK LINE PROGRAM" >&2
     exit 2
 }
+heaptrack=$1 line=$2 program=$3
 work=$(mktemp -d) || exit 1
 trap 'rm -rf "$work"' EXIT
 
-timeout -k 5 60 "$1" -o "$work/profile" "$2" </dev/null >"$work/out" 2>&1
+timeout -k 5 60 "$heaptrack" -o "$work/profile" "$program" </dev/null >"$work/out" 2>&1
 status=$?
 cat "$work/out"
 case $status in
@@ -22,7 +24,7 @@ case $status in
 124) echo "FAIL: heaptrack did not end within 60 s" && exit 1 ;;
 *) echo "FAIL: exit status $status" && exit 1 ;;
 esac
-grep -qx 'Talvex test placeholder - PASSED' "$work/out" || {
+grep -qxF -e "$line" "$work/out" || {
     echo "FAIL: the line is not among heaptrack's output"
     exit 1
 }

@@ -2,23 +2,33 @@
 # install) and checks that test_placeholder served it: its one test is the placeholder and
 # passes, and its install holds nothing, as the consumer installs nothing of its own.
 #
-# usage: cmake -D CONSUMER=DIR -D BUILD=DIR -D GENERATOR=NAME -D CONFIG=NAME
+# usage: cmake -D CONSUMER=DIR|FILE -D BUILD=DIR -D GENERATOR=NAME -D CONFIG=NAME
+#              [-D EXAMPLE=NAME [-D INSTEAD=NAME] [-D TREE=DIR]]
 #              [-D REFUSED=REGEX] [-D IN_SOURCE=ON] [-D MEMCHECK=ON]
 #              [-D GIT=PATH -D REPOSITORY=DIR] [-D NM=PATH]
 #              [-D COVERED=FILE -D LCOV=PATH -D GENHTML=PATH -D GCOV=PATH]
 #              -P consumer.cmake [-- CONFIGURE_OPTION...]
+#   EXAMPLE     CONSUMER is a Markdown file, and the consumer its example of this name as a
+#               reader copies it (example.cmake), written into BUILD/source, changed only where
+#               INSTEAD, TREE and REPOSITORY fill it in
+#   INSTEAD     the example of this name, of the same file, takes the place of the line
+#               find_package(test_placeholder ...) in EXAMPLE, as the README offers it
+#   TREE        the source tree, which the consumer finds beside its CMakeLists.txt as
+#               test_placeholder, a link to it: an example's path/to/ is left out
 #   REFUSED     the consumer must instead fail to configure with a message that matches
 #   IN_SOURCE   the consumer is copied into BUILD and configured there, in its source folder
 #   MEMCHECK    its tests run under CTest's memcheck (ctest -T memcheck), which must find no
 #               defect
 #   REPOSITORY  a Git repository whose current commit, read now, the consumer is given as
-#               TEST_PLACEHOLDER_REPOSITORY and TEST_PLACEHOLDER_GIT_TAG
+#               TEST_PLACEHOLDER_REPOSITORY and TEST_PLACEHOLDER_GIT_TAG, which fill in an
+#               example's <repository URL or local path> and <commit or tag>
 #   NM          the test_placeholder the consumer built, read with this nm, must hold no C++
 #               run-time of its own (std::ios_base::Init): its sanitizers load the shared one
 #   COVERED     after the consumer's tests, lcov (with this GCOV) must report this source by
 #               its own path, every line it counts there run, and genhtml must make a report
 cmake_policy(VERSION 3.25...4.3) # the project's policies, not the old ones a bare script gets
 include("${CMAKE_CURRENT_LIST_DIR}/../script-arguments.cmake")
+include("${CMAKE_CURRENT_LIST_DIR}/example.cmake") # documented_example
 # The options after -- go to the consumer's configure.
 script_arguments(consumer.cmake CONSUMER BUILD GENERATOR CONFIG)
 
@@ -37,7 +47,33 @@ if(DEFINED REPOSITORY)
 endif()
 
 file(REMOVE_RECURSE "${BUILD}")
-if(IN_SOURCE)
+if(DEFINED EXAMPLE)
+    documented_example(project "${CONSUMER}" "${EXAMPLE}")
+    if(DEFINED INSTEAD)
+        documented_example(way "${CONSUMER}" "${INSTEAD}")
+        string(REGEX MATCH "find_package\\(test_placeholder[^\n]*\n" line "${project}")
+        if(NOT line)
+            message(FATAL_ERROR "${CONSUMER}'s example ${EXAMPLE} has no line "
+                                "find_package(test_placeholder ...) for ${INSTEAD} to replace")
+        endif()
+        string(REPLACE "${line}" "${way}" project "${project}")
+    endif()
+    # What the options fill in; all else stays as the document has it.
+    if(DEFINED TREE)
+        string(REPLACE "path/to/" "" project "${project}")
+    endif()
+    if(DEFINED REPOSITORY)
+        string(REPLACE "<repository URL or local path>" "\"\${TEST_PLACEHOLDER_REPOSITORY}\""
+            project "${project}")
+        string(REPLACE "<commit or tag>" "\${TEST_PLACEHOLDER_GIT_TAG}" project "${project}")
+    endif()
+    message("The consumer, from ${CONSUMER}:\n${project}")
+    file(WRITE "${BUILD}/source/CMakeLists.txt" "${project}")
+    set(CONSUMER "${BUILD}/source")
+    if(DEFINED TREE)
+        file(CREATE_LINK "${TREE}" "${CONSUMER}/test_placeholder" SYMBOLIC)
+    endif()
+elseif(IN_SOURCE)
     # Writable, from a source tree that may be read-only.
     file(COPY "${CONSUMER}/" DESTINATION "${BUILD}" NO_SOURCE_PERMISSIONS)
     set(CONSUMER "${BUILD}")

@@ -1,17 +1,23 @@
 # Builds a Meson consumer project from scratch as its developer would (setup, test, install)
 # and checks that test_placeholder served it: the setup warns of nothing, its one test is the
-# placeholder and passes, and its install holds nothing, as the consumer installs nothing of
-# its own.
+# placeholder and passes, writing the line, and its install holds nothing, as the consumer
+# installs nothing of its own.
 #
-# usage: cmake -D CONSUMER=DIR -D BUILD=DIR -D MESON=PATH -D NINJA=PATH -D CXX=PATH
-#              [-D SOURCE=DIR] [-D FOUND=PATH] -P meson.cmake [-- SETUP_OPTION...]
-#   SOURCE  the source tree, which the consumer's copy gets as subprojects/test_placeholder
-#   FOUND   the program that the setup must say find_program found
+# usage: cmake -D CONSUMER=FILE -D EXAMPLE=NAME -D BUILD=DIR -D MESON=PATH -D NINJA=PATH
+#              -D CXX=PATH -D LINE=TEXT [-D SOURCE=DIR] [-D FOUND=PATH]
+#              -P meson.cmake [-- SETUP_OPTION...]
+#   CONSUMER  a Markdown file, whose example EXAMPLE is the consumer's meson.build as a reader
+#             copies it (example.cmake), changed only where FOUND fills it in
+#   LINE      the line the placeholder must write
+#   SOURCE    the source tree, which the consumer gets as subprojects/test_placeholder
+#   FOUND     the program that the setup must say find_program found, whose folder fills in
+#             the example's <bindir>
 # Meson runs this build's CMake, the NINJA given and the compiler CXX. Where no symbolic link
 # can be made to SOURCE, tests/consumers/CMakeLists.txt skips the test instead.
 cmake_policy(VERSION 3.25...4.3) # the project's policies, not the old ones a bare script gets
 include("${CMAKE_CURRENT_LIST_DIR}/../script-arguments.cmake")
-script_arguments(meson.cmake CONSUMER BUILD MESON NINJA CXX)
+include("${CMAKE_CURRENT_LIST_DIR}/example.cmake") # documented_example
+script_arguments(meson.cmake CONSUMER EXAMPLE BUILD MESON NINJA CXX LINE)
 
 # meson(NAME ARGUMENT...): runs one meson step (step()), with the NINJA and CXX given, and
 # shows its output, which it keeps in step_output. Each ARGUMENT stays whole, as in step().
@@ -23,9 +29,17 @@ function(meson name)
     set(step_output "${step_output}" PARENT_SCOPE)
 endfunction()
 
-# A copy, so that the subproject is laid out beside the consumer without touching the tree.
 file(REMOVE_RECURSE "${BUILD}")
-file(COPY "${CONSUMER}/" DESTINATION "${BUILD}/src" NO_SOURCE_PERMISSIONS) # writable
+documented_example(project "${CONSUMER}" "${EXAMPLE}")
+if(DEFINED FOUND)
+    # Within a Meson string, which escapes "\" and "'".
+    get_filename_component(bindir "${FOUND}" DIRECTORY)
+    string(REPLACE "\\" "\\\\" bindir "${bindir}")
+    string(REPLACE "'" "\\'" bindir "${bindir}")
+    string(REPLACE "<bindir>" "${bindir}" project "${project}")
+endif()
+message("The consumer, from ${CONSUMER}:\n${project}")
+file(WRITE "${BUILD}/src/meson.build" "${project}")
 if(DEFINED SOURCE)
     # Meson takes a subproject only from subprojects/<name>; a link gives it the tree as it is.
     file(MAKE_DIRECTORY "${BUILD}/src/subprojects")
@@ -54,8 +68,8 @@ if(NOT step_output MATCHES "\nOk: +1 *\n" OR NOT step_output MATCHES "\nSkipped:
 endif()
 # What the test wrote, as Meson's log keeps it.
 file(READ "${BUILD}/build/meson-logs/testlog.txt" log)
-string(FIND "${log}" "\nTalvex test placeholder - PASSED" line)
-if(line EQUAL -1)
+string(FIND "${log}" "\n${LINE}" found)
+if(found EQUAL -1)
     message(FATAL_ERROR "the consumer's test did not write the placeholder's line")
 endif()
 

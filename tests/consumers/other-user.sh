@@ -5,18 +5,20 @@
 # its permissions itself, but makes folders through mkdir(), which the umask masks: every
 # folder the install made must be 0755, and every file 0644 or 0755. Staged with DESTDIR in a
 # folder of its own that the user nobody can reach, wherever the install folders are.
-# usage: other-user.sh CMAKE BUILD CONFIG RUNUSER PREFIX PROGRAM LICENSE NOTICES [EMULATOR...]
+# usage: other-user.sh CMAKE BUILD CONFIG RUNUSER PREFIX PROGRAM LICENSE NOTICES LINE
+#                      [EMULATOR...]
 #   PROGRAM, LICENSE and NOTICES are where the install puts them: relative to PREFIX, the
 #   build's CMAKE_INSTALL_PREFIX, or absolute; NOTICES is empty where the build installs none.
-#   EMULATOR runs the program where it is cross-built.
+#   LINE is the line the program is expected to write. EMULATOR runs the program where it is
+#   cross-built.
 set -u
-[ $# -ge 8 ] || {
-    echo "usage: other-user.sh CMAKE BUILD CONFIG RUNUSER PREFIX PROGRAM LICENSE NOTICES" \
+[ $# -ge 9 ] || {
+    echo "usage: other-user.sh CMAKE BUILD CONFIG RUNUSER PREFIX PROGRAM LICENSE NOTICES LINE" \
         "[EMULATOR...]" >&2
     exit 2
 }
-cmake=$1 build=$2 config=$3 runuser=$4 prefix=$5 program=$6 license=$7 notices=$8
-shift 8
+cmake=$1 build=$2 config=$3 runuser=$4 prefix=$5 program=$6 license=$7 notices=$8 line=$9
+shift 9
 skip() {
     echo "skipped: $*"
     exit 77
@@ -61,7 +63,7 @@ fi
 
 as_nobody "$@" "$(staged "$program")" >"$work/out" 2>"$work/err"
 ran=$?
-printf 'Talvex test placeholder - PASSED\n' >"$work/line"
+printf '%s\n' "$line" >"$work/line"
 [ $ran = 0 ] || fail "the program, run by nobody, exited $ran"
 cmp -s "$work/out" "$work/line" || fail "the program, run by nobody, wrote: $(cat "$work/out")"
 [ -s "$work/err" ] && fail "the program, run by nobody, wrote to stderr: $(cat "$work/err")"

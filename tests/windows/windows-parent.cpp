@@ -18,7 +18,9 @@
 
 namespace {
 
-constexpr char expected_line[] = "Talvex test placeholder - PASSED\r\n";
+// The line, as the tests expect it (TEST_PLACEHOLDER_LINE, tests/windows/CMakeLists.txt), in
+// text mode's CR LF.
+constexpr char expected_line[] = TEST_PLACEHOLDER_LINE "\r\n";
 
 // A program that waits on stdin is killed and reported, instead of hanging the suite. The limit
 // catches a hang, not a slow start: fifty children under Wine on two busy cores have taken more
