@@ -1,14 +1,14 @@
-# cmake -DIMAGE=executable [-DMAP=linker.map [-DARCHIVE_MAP=link.map -DCXX=compiler
-#       [-DCXX_TARGET=triple] [-DSYSROOT=dir]]] -DRECORD=out.txt -DOWN=build-dir
-#       -DTOOLCHAIN="GNU 12.2.0" [-DSTALE_ONLY=ON] -P link-record.cmake
+# cmake -DIMAGE=executable [-DMAP=linker.map [-DARCHIVE_MAP=link.map -DCXX=compiler;option...]]
+#       -DRECORD=out.txt -DOWN=build-dir -DTOOLCHAIN="GNU 12.2.0" [-DSTALE_ONLY=ON]
+#       -P link-record.cmake
 #
 # Writes the link record (its format: record.cmake) of IMAGE from a linker's map: a line for
 # each file that the map shows was linked in, every archive that gave a member, every object,
 # every shared library, but not the program's own (under OWN), with the package that dpkg says
 # owns it. MAP is GNU ld's, or with ARCHIVE_MAP lld's in MinGW mode: then MAP gives the objects
 # and ARCHIVE_MAP (link.exe's format) the name of each archive that gave a member, which CXX,
-# for CXX_TARGET and SYSROOT, finds as the link did. Without a MAP, as for a linker that writes
-# none, the record says it was not made.
+# the compiler and its options for the target and sysroot (link-step.cmake), finds as the link
+# did. Without a MAP, as for a linker that writes none, the record says it was not made.
 # With STALE_ONLY, as on every build, it writes the record only where the one there does not
 # describe IMAGE (record_stale): a build stopped after its link has left none, or an earlier
 # link's.
@@ -49,15 +49,8 @@ if(ARCHIVE_MAP)
     file(STRINGS "${ARCHIVE_MAP}" archives REGEX "^ [0-9a-f]+:[0-9a-f]+ .* [^ :]+:[^ :]+$")
     list(TRANSFORM archives REPLACE "^.* ([^ :]+):[^ :]+$" "\\1.a")
     list(REMOVE_DUPLICATES archives)
-    set(ask "${CXX}")
-    if(CXX_TARGET)
-        list(APPEND ask "--target=${CXX_TARGET}")
-    endif()
-    if(SYSROOT)
-        list(APPEND ask "--sysroot=${SYSROOT}")
-    endif()
     foreach(archive IN LISTS archives)
-        execute_process(COMMAND "${CMAKE_COMMAND}" -E env LC_ALL=C ${ask}
+        execute_process(COMMAND "${CMAKE_COMMAND}" -E env LC_ALL=C ${CXX}
             "-print-file-name=${archive}" OUTPUT_VARIABLE path OUTPUT_STRIP_TRAILING_WHITESPACE)
         # The compiler prints the bare name of what it does not find: an archive the link
         # was given by its path, as the program's own objects.a.

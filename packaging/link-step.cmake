@@ -18,9 +18,11 @@
 #
 # Sets the target properties TEST_PLACEHOLDER_LINK_RECORD, TEST_PLACEHOLDER_LINK_MAP and
 # TEST_PLACEHOLDER_NOTICES to the files' paths, each a generator expression, and for lld in
-# MinGW mode TEST_PLACEHOLDER_LINK_ARCHIVE_MAP to its second map's. Only GNU-style linkers on
-# ELF and PE write a map that is read here; elsewhere the record, written by the same step,
-# says it was not made, and there is no map.
+# MinGW mode TEST_PLACEHOLDER_LINK_ARCHIVE_MAP to its second map's, and
+# TEST_PLACEHOLDER_LINK_COMPILER to the command that finds the archives it names: the compiler
+# and its options for the target and sysroot, a list. Only GNU-style linkers on ELF and PE
+# write a map that is read here; elsewhere the record, written by the same step, says it was
+# not made, and there is no map.
 include_guard(GLOBAL)
 include("${CMAKE_CURRENT_LIST_DIR}/../cmake/flag-style.cmake")
 include("${CMAKE_CURRENT_LIST_DIR}/../cmake/link-check.cmake")
@@ -34,6 +36,7 @@ function(test_placeholder_link_record target)
         TEST_PLACEHOLDER_LINK_RECORD "${record}" TEST_PLACEHOLDER_NOTICES "${notices}")
     set(map "")
     set(archive_map "")
+    set(compiler "")
     set(lld OFF)
     if(flag_style STREQUAL "GNU" AND WIN32)
         # Only lld, of the linkers for PE, takes link.exe's options after -Xlink.
@@ -54,8 +57,19 @@ function(test_placeholder_link_record target)
         set(archive_map "${link_dir}/${name}.link.map")
         target_link_options(${target} PRIVATE "LINKER:-Map=${name}.map"
             "LINKER:-Xlink=-map:${name}.link.map")
+        # The compiler with the target and sysroot that CMake gives it finds each archive by its
+        # name (-print-file-name) where the link found it: the record asks it, and so do the
+        # package checks, which read the maps on their own.
+        set(compiler "${CMAKE_CXX_COMPILER}")
+        if(CMAKE_CXX_COMPILER_TARGET)
+            list(APPEND compiler "--target=${CMAKE_CXX_COMPILER_TARGET}")
+        endif()
+        if(CMAKE_SYSROOT)
+            list(APPEND compiler "--sysroot=${CMAKE_SYSROOT}")
+        endif()
         set_target_properties(${target} PROPERTIES TEST_PLACEHOLDER_LINK_MAP "${map}"
-            TEST_PLACEHOLDER_LINK_ARCHIVE_MAP "${archive_map}")
+            TEST_PLACEHOLDER_LINK_ARCHIVE_MAP "${archive_map}"
+            TEST_PLACEHOLDER_LINK_COMPILER "${compiler}")
     elseif(flag_style STREQUAL "GNU" AND NOT APPLE AND NOT lld)
         # GNU ld (2.37 and later) puts the map beside the file it links when given "%", so the
         # link line holds no path: CMake writes link options into Make's and Ninja's files
@@ -64,13 +78,12 @@ function(test_placeholder_link_record target)
         set_target_properties(${target} PROPERTIES TEST_PLACEHOLDER_LINK_MAP "${map}")
         target_link_options(${target} PRIVATE "LINKER:-Map=%.map")
     endif()
-    # Without a map, the record says that none was made.
+    # Without a map, the record says that none was made. The compiler's list is one argument.
     set(dir "${CMAKE_CURRENT_FUNCTION_LIST_DIR}")
+    string(REPLACE ";" "\\;" compiler "${compiler}")
     set(write_record "${CMAKE_COMMAND}" "-DIMAGE=$<TARGET_FILE:${target}>" "-DMAP=${map}"
-        "-DARCHIVE_MAP=${archive_map}" "-DCXX=${CMAKE_CXX_COMPILER}"
-        "-DCXX_TARGET=${CMAKE_CXX_COMPILER_TARGET}" "-DSYSROOT=${CMAKE_SYSROOT}"
-        "-DRECORD=${record}" "-DOWN=${PROJECT_BINARY_DIR}"
-        "-DTOOLCHAIN=${CMAKE_CXX_COMPILER_ID} ${CMAKE_CXX_COMPILER_VERSION}")
+        "-DARCHIVE_MAP=${archive_map}" "-DCXX=${compiler}" "-DRECORD=${record}"
+        "-DOWN=${PROJECT_BINARY_DIR}" "-DTOOLCHAIN=${CMAKE_CXX_COMPILER_ID} ${CMAKE_CXX_COMPILER_VERSION}")
     set(write_notices "${CMAKE_COMMAND}" "-DSETTINGS=${settings}" "-DRECORD=${record}"
         "-DOUT=${notices}" -P "${dir}/install-notices.cmake")
     add_custom_command(TARGET ${target} POST_BUILD

@@ -23,8 +23,10 @@ function(script_arguments script)
 endfunction()
 
 # step(<what> [MAY_FAIL] COMMAND...): runs one step of a script's check, and stops, showing its
-# output, where it fails, unless MAY_FAIL. Sets step_status and step_output (stdout and stderr).
-# Each argument of COMMAND reaches it whole, whatever ";" it holds: PARSE_ARGV escapes them.
+# output, where it fails, unless MAY_FAIL. Sets step_status, step_output (stdout and stderr),
+# and step_said, the output as one line, each run of white space one space, for a check of what
+# a message says however CMake wraps and indents it. Each argument of COMMAND reaches it whole,
+# whatever ";" it holds: PARSE_ARGV escapes them.
 function(step what)
     cmake_parse_arguments(PARSE_ARGV 1 step MAY_FAIL "" "")
     execute_process(COMMAND ${step_UNPARSED_ARGUMENTS} RESULT_VARIABLE status
@@ -33,8 +35,10 @@ function(step what)
         message("${output}")
         message(FATAL_ERROR "${what} failed (${status})")
     endif()
+    string(REGEX REPLACE "[ \t\r\n]+" " " said "${output}")
     set(step_status "${status}" PARENT_SCOPE)
     set(step_output "${output}" PARENT_SCOPE)
+    set(step_said "${said}" PARENT_SCOPE)
 endfunction()
 
 # files_under(<variable> <dir>): the files under DIR, whatever "[", "*" or "?" its path holds.

@@ -13,11 +13,10 @@ cmake_policy(VERSION 3.25...4.3) # the project's policies, not the old ones a ba
 include("${CMAKE_CURRENT_LIST_DIR}/../script-arguments.cmake")
 script_arguments(no-target-libraries.cmake SOURCE BUILD GENERATOR CPACK ARCH)
 
-# says(what): stops unless the step's output, as one line whatever CMake's wrapping of it, says
-# that the .deb is not made ("no .deb", "No .deb") and how to install the target's libraries.
+# says(what): stops unless the step's output, as one line (step_said), says that the .deb is
+# not made ("no .deb", "No .deb") and how to install the target's libraries.
 function(says what)
-    string(REGEX REPLACE "[ \n]+" " " said "${step_output}")
-    string(TOLOWER "${said}" said)
+    string(TOLOWER "${step_said}" said)
     foreach(part IN ITEMS "no .deb" "sudo dpkg --add-architecture ${ARCH}"
                           "apt-get install libc6:${ARCH} libgcc-s1:${ARCH}")
         string(FIND "${said}" "${part}" at)

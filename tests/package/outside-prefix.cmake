@@ -16,9 +16,7 @@ step("the packing" MAY_FAIL "${CPACK}" -C Release --config "${BUILD}/CPackConfig
     -B "${BUILD}")
 message("${step_output}")
 
-# The message as one line, whatever CMake's wrapping of it.
-string(REGEX REPLACE "[ \n]+" " " said "${step_output}")
-string(FIND "${said}" "lie outside it: ${SETTING}." names)
+string(FIND "${step_said}" "lie outside it: ${SETTING}." names)
 file(GLOB made LIST_DIRECTORIES true "${BUILD}/_CPack_Packages" "${BUILD}/*.tar.gz"
     "${BUILD}/*.zip" "${BUILD}/*.deb" "${BUILD}/*.cdx.json")
 if(step_status EQUAL 0)

@@ -41,8 +41,9 @@ else()
 endif()
 message("${step_output}")
 
-# The messages are folded into lines, and indented, where CMake prints them.
-string(REGEX REPLACE "[ \t\r\n]+" " " output "${step_output}")
+# The messages are folded into lines, and indented, where CMake prints them: the output as one
+# line (step_said) holds the text as one line.
+set(output "${step_said}")
 string(REGEX REPLACE "[ \t\r\n]+" " " text "${TEXT}")
 if(OUTCOME STREQUAL "refused")
     string(FIND "${output}" "${setting}" names)
