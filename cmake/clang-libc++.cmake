@@ -1,7 +1,10 @@
-# Builds with Clang and LLVM's C++ library, libc++, in place of GCC and libstdc++: sets
-# CMAKE_CXX_COMPILER to clang++ and starts CMAKE_CXX_FLAGS with -stdlib=libc++. Where clang++,
-# libc++ or libc++abi is missing, the configure stops before CMake's compiler checks, with the
-# packages to install (toolchain.cmake).
+# Builds with Clang and LLVM's C++ library, libc++, in place of GCC and libstdc++. Where
+# clang++, libc++ or libc++abi is missing, the configure stops before CMake's compiler checks,
+# with the packages to install (toolchain.cmake).
+#
+# Sets:
+#   CMAKE_CXX_COMPILER    clang++
+#   CMAKE_CXX_FLAGS_INIT  -stdlib=libc++, with which CMAKE_CXX_FLAGS starts
 # Debian: apt-get install clang libc++-dev libc++abi-dev
 set(CMAKE_CXX_COMPILER clang++)
 # On Linux Clang takes libstdc++ unless told otherwise, when compiling and when linking.

@@ -1,10 +1,17 @@
-# test_placeholder_hardened(<target>)
+# Protections a distribution's own binaries carry, which the tests check on the built file: a
+# PIE, full RELRO and a non-executable stack on ELF, and high-entropy ASLR, DEP and (in cl's
+# style) the CET mark on PE.
 #
-# Asks for a PIE, full RELRO and a non-executable stack on ELF, and for high-entropy ASLR, DEP
-# and (in cl's style) the CET mark on PE: protections a distribution's own binaries carry,
-# which the tests check on the built file. Reads the target property
-# TEST_PLACEHOLDER_STATIC_PIE (set by test_placeholder_self_contained, so call that first): a
-# static PIE is a PIE already.
+# Reads:
+#   TEST_PLACEHOLDER_STATIC_PIE (target property)  set by test_placeholder_self_contained, so
+#                                                  call that first: a static PIE is a PIE
+#                                                  already
+#   the compiler's style (flag-style.cmake)        GNU's options, cl's, or neither
+# Sets:
+#   LINK_OPTIONS (target property)                 the flags that ask for them
+#   POSITION_INDEPENDENT_CODE (target property)    on, on ELF, unless it is a static PIE
+# Functions:
+#   test_placeholder_hardened(TARGET)  asks for the protections on TARGET
 #
 # ELF: a PIE, full RELRO (relocated data read-only and every symbol bound before main) and a
 # stack that is not executable. No CET: -fcf-protection would mark main.o, but Debian 12's

@@ -2,6 +2,29 @@
 #   runtime      the executable, its man page, and in the documentation folder LICENSE and,
 #                where the link is recorded, NOTICES: what the image links in, and their terms
 #   development  the CMake package that imports it as test_placeholder::test_placeholder
+#
+# Reads:
+#   TEST_PLACEHOLDER_NOTICES (target property)   test_placeholder's NOTICES, where its link
+#                                                is recorded (test_placeholder_link_record)
+#   CMAKE_INSTALL_BINDIR, ..._MANDIR, ..._DOCDIR,
+#   ..._DATAROOTDIR (GNUInstallDirs)             the folders that the files go to
+#   CMAKE_INSTALL_PREFIX                         the prefix: a folder given as an absolute
+#                                                path under it is taken relative to it
+#   CMAKE_INSTALL_DEFAULT_DIRECTORY_PERMISSIONS  the folders' permissions, where the caller
+#                                                sets it
+# Sets:
+#   CMAKE_INSTALL_DEFAULT_DIRECTORY_PERMISSIONS  0755, where the caller has not
+#   test_placeholder_bindir,
+#   test_placeholder_mandir,
+#   test_placeholder_docdir                      the destinations
+#   test_placeholder_outside_prefix              the settings that put a folder outside the
+#                                                prefix, as NAME=value as the user gave it:
+#                                                CMAKE_INSTALL_BINDIR, ..._MANDIR, ..._DOCDIR,
+#                                                or ..._DATAROOTDIR where MANDIR and DOCDIR
+#                                                are made of it
+#   GZIP                                         gzip, which compresses the man page
+# The packages, which hold the tree under its prefix, and the tests read what it sets.
+#
 # `cmake --install` only copies: the man page is compressed when the build is configured, and
 # NOTICES is written after each link (packaging/link-step.cmake).
 #
@@ -15,14 +38,6 @@
 # Whatever the umask, the install serves every user: CMake gives each file its permissions
 # itself (0755 for the program, 0644 for the rest), and each folder that the install makes is
 # given CMAKE_INSTALL_DEFAULT_DIRECTORY_PERMISSIONS, 0755 unless the caller sets it.
-#
-# Reads the target property TEST_PLACEHOLDER_NOTICES (test_placeholder_link_record). Sets
-# CMAKE_INSTALL_DEFAULT_DIRECTORY_PERMISSIONS where the caller has not; test_placeholder_bindir,
-# test_placeholder_mandir and test_placeholder_docdir to the destinations; and
-# test_placeholder_outside_prefix to the settings that put a folder outside the prefix, as
-# NAME=value as the user gave it: CMAKE_INSTALL_BINDIR, ..._MANDIR, ..._DOCDIR, or
-# ..._DATAROOTDIR where MANDIR and DOCDIR are made of it. The packages, which hold the tree
-# under its prefix, and the tests read them.
 include(GNUInstallDirs)
 include(CMakePackageConfigHelpers)
 include("${CMAKE_CURRENT_LIST_DIR}/tool-path.cmake")

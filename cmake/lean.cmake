@@ -1,11 +1,19 @@
-# test_placeholder_lean(<target>)
-#
-# Keeps <target> small and cheap to start. Most of a static image is run-time library code
+# Keeps a target small and cheap to start. Most of a static image is run-time library code
 # that the program never calls: each function in a section of its own, unreferenced sections
-# dropped, and identical ones folded where the linker can. Packed relative relocations (RELR)
-# shrink the table that a static PIE applies to itself at every start. Reads the target
-# property TEST_PLACEHOLDER_STATIC_PIE (set by test_placeholder_self_contained, so call that
-# first).
+# dropped, and identical ones folded where the linker can.
+#
+# Reads:
+#   TEST_PLACEHOLDER_STATIC_PIE (target property)  set by test_placeholder_self_contained, so
+#                                                  call that first
+#   the compiler's style (flag-style.cmake)        GNU's options, cl's, or neither
+# Sets:
+#   COMPILE_OPTIONS,
+#   LINK_OPTIONS (target property)                 the flags that ask for it
+# Functions:
+#   test_placeholder_lean(TARGET)  keeps TARGET small
+#
+# Packed relative relocations (RELR) shrink the table that a static PIE applies to itself at
+# every start.
 include_guard(GLOBAL)
 include("${CMAKE_CURRENT_LIST_DIR}/flag-style.cmake")
 include("${CMAKE_CURRENT_LIST_DIR}/link-check.cmake")

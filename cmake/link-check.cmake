@@ -1,25 +1,36 @@
-# test_placeholder_check_link(<variable> <name> <source> [RUN] [FAIL_REGEX <regex>...]
-#                             LINK_OPTIONS <option>...)
+# Whether a toolchain-dependent flag links, tried with the build's own flags, and its answer
+# cached under a key of the toolchain and those flags: a folder reconfigured with another
+# compiler, linker or flags checks again, as a new folder would.
 #
-# Sets <variable> to whether <source> compiles and links with <option>..., and with RUN also
-# runs (through the emulator when cross-compiling; only links where nothing can run it). The
-# check sees the flags of each configuration the build makes too, which a project may use for
-# its sanitizers or its linker, and caches its answer as TEST_PLACEHOLDER_<name>_<key>, where
-# the key is a hash of the compiler (its path, version, target and sysroot), the emulator and
-# all those flags: a folder reconfigured with another compiler, linker or flags checks again,
-# as a new folder would.
-#
-# test_placeholder_check_key(<variable>) sets <variable> to that key, under which another check
-# of the toolchain caches its answer too.
-#
-# test_placeholder_config_variables(<variable> <name>...) sets <variable> to <name>_<CONFIG> for
-# each configuration the build makes and each <name>, as CMAKE_CXX_FLAGS_RELEASE: the flags
-# that a check, or a build that a test makes, must see too.
-#
-# test_placeholder_sanitized(<variable> <target>) sets <variable> to whether the flags that
-# <target> is built with ask for a sanitizer: CMAKE_CXX_FLAGS, CMAKE_EXE_LINKER_FLAGS and each
-# configuration's, and the target's own COMPILE_OPTIONS and LINK_OPTIONS, which it takes from
-# its directory and those above it (a parent's add_compile_options, say).
+# Reads:
+#   CMAKE_CXX_FLAGS, CMAKE_EXE_LINKER_FLAGS,
+#   and each configuration's                     the flags of each configuration the build
+#                                                makes, which a project may use for its
+#                                                sanitizers or its linker
+#   CMAKE_CXX_COMPILER, ..._VERSION, ..._TARGET,
+#   CMAKE_SYSROOT, CMAKE_CROSSCOMPILING_EMULATOR  the compiler and the emulator, for the key
+# Sets:
+#   TEST_PLACEHOLDER_<NAME>_<KEY> (cache)        a check's answer
+# Functions:
+#   test_placeholder_check_link(VARIABLE NAME SOURCE [RUN] [FAIL_REGEX REGEX...]
+#                               LINK_OPTIONS OPTION...)
+#       sets VARIABLE to whether SOURCE compiles and links with OPTION..., and with RUN also
+#       runs (through the emulator when cross-compiling; only links where nothing can run it).
+#       The check sees the flags of each configuration the build makes too, and caches its
+#       answer as TEST_PLACEHOLDER_<NAME>_<KEY>, where the key is a hash of the compiler (its
+#       path, version, target and sysroot), the emulator and all those flags
+#   test_placeholder_check_key(VARIABLE)
+#       sets VARIABLE to that key, under which another check of the toolchain caches its
+#       answer too
+#   test_placeholder_config_variables(VARIABLE NAME...)
+#       sets VARIABLE to NAME_<CONFIG> for each configuration the build makes and each NAME,
+#       as CMAKE_CXX_FLAGS_RELEASE: the flags that a check, or a build that a test makes,
+#       must see too
+#   test_placeholder_sanitized(VARIABLE TARGET)
+#       sets VARIABLE to whether the flags that TARGET is built with ask for a sanitizer:
+#       CMAKE_CXX_FLAGS, CMAKE_EXE_LINKER_FLAGS and each configuration's, and the target's own
+#       COMPILE_OPTIONS and LINK_OPTIONS, which it takes from its directory and those above it
+#       (a parent's add_compile_options, say)
 include_guard(GLOBAL)
 include(CheckCXXSourceCompiles)
 include(CheckCXXSourceRuns)

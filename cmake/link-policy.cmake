@@ -1,11 +1,14 @@
-# test_placeholder_link_policy(<target>)
+# How test_placeholder is linked on each toolchain: self-contained, lean, hardened and
+# reproducible, each a module of its own beside this one that says why. Any executable target
+# takes it, so a probe can check a toolchain's link without the program's sources.
 #
-# How test_placeholder is linked on each toolchain, applied to <target>: self-contained (when
-# the option TEST_PLACEHOLDER_SELF_CONTAINED is on, fully static on Linux when
-# TEST_PLACEHOLDER_FULLY_STATIC is on too), lean, hardened and reproducible, each a
-# module of its own beside this one that says why. Any executable target takes it, so a probe
-# can check a toolchain's link without the program's sources. Reads the two options; sets what
-# each module sets, on <target> and as its properties.
+# Reads:
+#   TEST_PLACEHOLDER_SELF_CONTAINED  self-contained, when on
+#   TEST_PLACEHOLDER_FULLY_STATIC    fully static on Linux, when on too (self-contained.cmake)
+# Sets:
+#   what each module sets, on the target and as its properties
+# Functions:
+#   test_placeholder_link_policy(TARGET)  applies the policy to TARGET
 #
 # A macro, so that what self-contained.cmake sets in the caller's scope (the static run-time's
 # switch in a project with policy CMP0091 OLD, a static PIE's CMAKE_CXX_LINK_PIE_SUPPORTED)

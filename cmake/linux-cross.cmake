@@ -1,9 +1,18 @@
 # Cross-builds for Linux on another processor with Debian's cross compilers, and runs the
-# result under qemu's user-mode emulator. LINUX_CROSS_TRIPLE names the target, as Debian's
-# packages do: aarch64-linux-gnu, riscv64-linux-gnu, ...; QEMU is the emulator found for it.
-# A missing compiler, or a missing qemu where the tests are built, stops the configure with
-# the packages to install; a QEMU that is no executable's path stops it, naming it
-# (toolchain.cmake).
+# result under qemu's user-mode emulator. A missing compiler, or a missing qemu where the tests
+# are built, stops the configure with the packages to install; a QEMU that is no executable's
+# path stops it, naming it (toolchain.cmake).
+#
+# Reads:
+#   LINUX_CROSS_TRIPLE             the target, as Debian's packages name it: aarch64-linux-gnu,
+#                                  riscv64-linux-gnu, ...
+#   BUILD_TESTING                  whether the tests are built (unset: they are)
+# Sets:
+#   CMAKE_SYSTEM_NAME,
+#   CMAKE_SYSTEM_PROCESSOR         Linux, on the triple's processor
+#   CMAKE_CXX_COMPILER             <triple>-g++
+#   QEMU                           the emulator found for the target
+#   CMAKE_CROSSCOMPILING_EMULATOR  QEMU, where it is found
 # Debian: apt-get install g++-aarch64-linux-gnu qemu-user
 if(NOT LINUX_CROSS_TRIPLE)
     message(FATAL_ERROR "Set LINUX_CROSS_TRIPLE to the target, such as aarch64-linux-gnu")

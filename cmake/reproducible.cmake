@@ -1,8 +1,22 @@
-# test_placeholder_reproducible(<target>)
-#
-# The same source gives <target> bit for bit, whoever builds it, whenever, so that anyone can
+# The same source gives a target bit for bit, whoever builds it, whenever, so that anyone can
 # check a shipped binary against its source; and from any folder, where the project builds what
 # it ships.
+#
+# Reads:
+#   PROJECT_IS_TOP_LEVEL                            whether this is the project's own build
+#   MESON_PRELOAD_FILE                              which Meson's CMake module passes to a
+#                                                   subproject's configure
+#   CMAKE_CXX_FLAGS, CMAKE_CXX_FLAGS_<CONFIG>       whether a configuration maps paths itself
+#   the compiler's style (flag-style.cmake)         GNU's options, cl's, or neither
+# Sets:
+#   TEST_PLACEHOLDER_CALLER_MAPS (target property)  whether the flags of any configuration
+#                                                   carry a map of their own: the tests that
+#                                                   find the sources by their paths, or that
+#                                                   compare builds from other folders, read it
+#   COMPILE_OPTIONS,
+#   LINK_OPTIONS (target property)                  the flags below
+# Functions:
+#   test_placeholder_reproducible(TARGET)  makes TARGET reproducible
 #
 # A PE image's header holds the link time, and its checksum follows from it: GNU ld, told so,
 # leaves it out, and in cl's style /Brepro puts a hash of the content there instead, and /PDBALTPATH
@@ -16,12 +30,6 @@
 # Meson's CMake module, which configures it as a top-level project of its own), which decides
 # for itself; and a configuration whose flags carry a map of their own, as a distribution's
 # do, which a map of ours, coming later, would override.
-#
-# Reads PROJECT_IS_TOP_LEVEL, CMAKE_CXX_FLAGS and CMAKE_CXX_FLAGS_<CONFIG>, and
-# MESON_PRELOAD_FILE, which Meson's CMake module passes to a subproject's configure. Sets the
-# target property TEST_PLACEHOLDER_CALLER_MAPS to whether the flags of any configuration carry
-# a map of their own: the tests that find the sources by their paths, or that compare builds
-# from other folders, read it.
 include_guard(GLOBAL)
 include("${CMAKE_CURRENT_LIST_DIR}/flag-style.cmake")
 

@@ -1,30 +1,43 @@
-# test_placeholder_self_contained(<target>)
+# Links the C++ and compiler run-time libraries into a target, so that it starts on any machine
+# it is copied to: a Windows image linked the default way needs MinGW's DLLs, or the Visual C++
+# run-time's, beside it, and a Linux one the libstdc++ it was built with.
 #
-# Links the C++ and compiler run-time libraries into <target>, so that it starts on any
-# machine it is copied to: a Windows image linked the default way needs MinGW's DLLs, or the
-# Visual C++ run-time's, beside it, and a Linux one the libstdc++ it was built with. The
-# platform's C library stays the system's, as every program on the system takes it: the
+# Reads:
+#   TEST_PLACEHOLDER_FULLY_STATIC            on: a Linux image is a static PIE instead, which
+#                                            needs no loader or shared library at all, where
+#                                            one links and runs with the build's flags
+#   TEST_PLACEHOLDER_OLDEST_GLIBC (cache)    the oldest glibc that a Linux image linked with
+#                                            the static C++ run-time promises to run on;
+#                                            refused unless it is 2.N and no newer than the
+#                                            target's glibc
+#   the compiler's style (flag-style.cmake)  GNU's options, cl's, or neither
+# Sets:
+#   TEST_PLACEHOLDER_STATIC_PIE (target property)
+#       whether the target is a static PIE (which hardening, lean and the tests read)
+#   TEST_PLACEHOLDER_STATIC_CXX_RUNTIME (target property)
+#       whether the C++ run-time is linked into it (which the packaging reads: a shared one is
+#       a library the .deb depends on)
+#   TEST_PLACEHOLDER_OLDEST_GLIBC (target property)
+#       the cache variable's version, which the image check holds it to, or "" where it
+#       promises none
+#   CMAKE_CXX_LINK_PIE_SUPPORTED, CMAKE_CXX_FLAGS_<CONFIG>
+#       in the caller's scope, its directory's when called from there: the first off for a
+#       static PIE; in cl's style, /MT in place of the DLL run-time's /MD in the second, which
+#       a project with policy CMP0091 OLD has
+# Functions:
+#   test_placeholder_self_contained(TARGET)  links the run-time libraries into TARGET
+#   test_placeholder_target_glibc(VARIABLE)  sets VARIABLE to the version of the glibc that the
+#                                            target's headers are of, as 2.36, or "" where the
+#                                            target has no glibc or the probe did not compile:
+#                                            it compiles a probe and runs nothing, so a cross
+#                                            build needs no emulator. The answer is cached
+#                                            under the link checks' key (link-check.cmake)
+#
+# The platform's C library stays the system's, as every program on the system takes it: the
 # Windows image takes msvcrt.dll or the UCRT from Windows, a Linux one glibc and its loader,
 # where the memory checkers and profilers that run a suite's tests (valgrind, heaptrack, any
-# LD_PRELOAD tool) can follow it. With TEST_PLACEHOLDER_FULLY_STATIC on, a Linux image is a
-# static PIE instead, which needs no loader or shared library at all, where one links and runs
-# with the build's flags. macOS has no static system run-time, and needs none: its libc++ is on
-# every Mac.
-#
-# Sets the target properties TEST_PLACEHOLDER_STATIC_PIE, to whether <target> is a static PIE
-# (which hardening, lean and the tests read), TEST_PLACEHOLDER_STATIC_CXX_RUNTIME, to whether
-# the C++ run-time is linked into it (which the packaging reads: a shared one is a library the
-# .deb depends on), and TEST_PLACEHOLDER_OLDEST_GLIBC, to the oldest glibc that a Linux image
-# linked with the static C++ run-time promises to run on (which the image check holds it to),
-# or "" where it promises none. That version is the cache variable
-# of the same name, which is refused unless it is 2.N and no newer than the target's glibc. For
-# a static PIE it also sets CMAKE_CXX_LINK_PIE_SUPPORTED off in the caller's scope, its
-# directory's when called from there.
-#
-# test_placeholder_target_glibc(<variable>) sets <variable> to the version of the glibc that
-# the target's headers are of, as 2.36, or "" where the target has no glibc or the probe did
-# not compile: it compiles a probe and runs nothing, so a cross build needs no emulator. The
-# answer is cached under the link checks' key (link-check.cmake).
+# LD_PRELOAD tool) can follow it. macOS has no static system run-time, and needs none: its
+# libc++ is on every Mac.
 include_guard(GLOBAL)
 include("${CMAKE_CURRENT_LIST_DIR}/flag-style.cmake")
 include("${CMAKE_CURRENT_LIST_DIR}/link-check.cmake")

@@ -1,11 +1,15 @@
-# test_placeholder_tool_path(<variable>...)
+# Stops the configure where a tool that find_program keeps in the cache (or that the caller
+# gave) is not an executable's path: a path given wrongly would fail later, in a test or the
+# packing, without naming the setting.
 #
-# Stops the configure unless each <variable>, a tool that find_program keeps in the cache (or
-# that the caller gave), is the full path of an executable file, or is false: a tool that was
-# not found (<variable>-NOTFOUND) is taken, and what needs it goes without or is skipped, as
-# ever. A path given wrongly would fail later, in a test or the packing, without naming the
-# setting. Each caller calls it after its find_program. CMake's if(IS_EXECUTABLE) comes in
-# 3.29; before it, an existing file that is not a directory is taken.
+# Functions:
+#   test_placeholder_tool_path(VARIABLE...)
+#       stops unless each VARIABLE is the full path of an executable file, or is false: a tool
+#       that was not found (VARIABLE-NOTFOUND) is taken, and what needs it goes without or is
+#       skipped, as ever. Each caller calls it after its find_program
+#
+# CMake's if(IS_EXECUTABLE) comes in 3.29; before it, an existing file that is not a directory
+# is taken.
 include_guard(GLOBAL)
 
 function(test_placeholder_tool_path)

@@ -1,8 +1,17 @@
-# test_placeholder_windows_manifest(<target>)
+# Embeds placeholder/test_placeholder.manifest in the Windows image: it asks Windows to start
+# the program as the invoker, without elevation.
 #
-# Embeds placeholder/test_placeholder.manifest in the Windows image <target>: it asks Windows
-# to start the program as the invoker, without elevation. Does nothing for other targets.
-# Reads WIN32 and MSVC; sets <target>'s sources and, in cl's style, its link options.
+# Reads:
+#   WIN32, MSVC                        whether the target is a Windows image, and in cl's style
+#   CMAKE_RC_COMPILER                  windres, on a POSIX host, is given the .rc on
+#                                      standard input
+# Sets:
+#   SOURCES (target property)          the manifest, or the .rc that embeds it
+#   LINK_OPTIONS (target property)     in cl's style
+#   CMAKE_RC_COMPILE_OBJECT            that windres's rule, in the caller's scope
+# Functions:
+#   test_placeholder_windows_manifest(TARGET)
+#       embeds the manifest in TARGET; does nothing for other targets
 include_guard(GLOBAL)
 
 function(test_placeholder_windows_manifest target)

@@ -1,8 +1,16 @@
 # Runs the Windows image under Wine, for the toolchain files that cross-build it: included by
-# each, after its target is set. Finds WINE and WINESERVER, Wine's loader and server, and where
-# Wine is found sets WINE_PREFIX, the prefix the image runs in, and CMAKE_CROSSCOMPILING_EMULATOR.
-# Where it is not, and the tests are built, Wine is missing (toolchain_missing(), between the
-# toolchain file's toolchain_begin() and toolchain_end()).
+# each, after its target is set, between its toolchain_begin() and toolchain_end().
+#
+# Reads:
+#   BUILD_TESTING                  whether the tests are built (unset: they are): only they
+#                                  need Wine, and where it is not found, it is missing
+#                                  (toolchain_missing())
+# Sets:
+#   WINE, WINESERVER               Wine's loader and server
+#   WINE_PREFIX (cache)            where Wine is found: the prefix the image runs in
+#   WINE_ENVIRONMENT               where Wine is found: the environment Wine runs in, with
+#                                  that prefix
+#   CMAKE_CROSSCOMPILING_EMULATOR  where Wine is found: Wine, in that environment
 # Debian: apt-get install wine64
 
 # Debian's wine64 package keeps its loader and server beside its libraries, off PATH.

@@ -1,7 +1,15 @@
 # Cross-builds the Windows x86-64 image with Clang in MinGW mode and lld, against MinGW-w64's C
 # run-time and GCC's libstdc++, and runs it under Wine (wine.cmake). A missing compiler, linker,
 # resource compiler or C++ library, or a missing Wine where the tests are built, stops the
-# configure with the packages to install (toolchain.cmake).
+# configure with the packages to install; a WINE or WINESERVER that is no executable's path
+# stops it, naming it (toolchain.cmake).
+#
+# Sets:
+#   CMAKE_SYSTEM_NAME, CMAKE_SYSTEM_PROCESSOR  Windows, x86_64
+#   CMAKE_CXX_COMPILER, CMAKE_CXX_COMPILER_TARGET
+#                                              clang++-19, for x86_64-w64-mingw32
+#   CMAKE_RC_COMPILER                          llvm-windres-19
+#   CMAKE_EXE_LINKER_FLAGS_INIT                -fuse-ld=lld
 # Debian: apt-get install clang-19 lld-19 llvm-19 g++-mingw-w64-x86-64 wine64
 set(CMAKE_SYSTEM_NAME Windows)
 set(CMAKE_SYSTEM_PROCESSOR x86_64)

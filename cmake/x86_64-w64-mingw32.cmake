@@ -2,6 +2,10 @@
 # missing compiler, or a missing Wine where the tests are built, stops the configure with the
 # packages to install; a WINE or WINESERVER that is no executable's path stops it, naming it
 # (toolchain.cmake).
+#
+# Sets:
+#   CMAKE_SYSTEM_NAME, CMAKE_SYSTEM_PROCESSOR  Windows, x86_64
+#   CMAKE_CXX_COMPILER, CMAKE_RC_COMPILER      MinGW-w64's g++ and windres
 # Debian: apt-get install g++-mingw-w64-x86-64 wine64
 set(CMAKE_SYSTEM_NAME Windows)
 set(CMAKE_SYSTEM_PROCESSOR x86_64)

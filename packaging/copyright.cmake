@@ -1,9 +1,14 @@
-# tp_deb_copyright(out project program license licences comment): the .deb's copyright file, in
-# Debian's machine-readable format, for PROJECT under LICENSE (the text of its 0BSD licence);
-# where the executable, PROGRAM in the .deb's tree, links components in (COMMENT, a line for
-# each), a paragraph for it under
-# LICENCES, the Debian names of their licences, each then with its own License paragraph from
-# licence-texts.txt, beside this file. The texts of the GPL family stay in common-licenses.
+# The .deb's copyright file, in Debian's machine-readable format. The texts of the GPL family
+# stay in common-licenses.
+#
+# Reads:
+#   licence-texts.txt (beside this file)  the License paragraph of each licence but 0BSD
+# Functions:
+#   tp_deb_copyright(OUT PROJECT PROGRAM LICENSE LICENCES COMMENT)
+#       sets OUT to the copyright file for PROJECT under LICENSE (the text of its 0BSD
+#       licence); where the executable, PROGRAM in the .deb's tree, links components in
+#       (COMMENT, a line for each), a paragraph for it under LICENCES, the Debian names of
+#       their licences, each then with its own License paragraph from licence-texts.txt
 include_guard(GLOBAL)
 include("${CMAKE_CURRENT_LIST_DIR}/deb822.cmake") # tp_deb822_fold
 

@@ -1,10 +1,17 @@
-# Read by CPack for each generator (CPACK_PROJECT_CONFIG_FILE), with CPACK_GENERATOR,
-# CPACK_INSTALLED_DIRECTORIES (set for the source package only) and
-# CPACK_TEST_PLACEHOLDER_SETTINGS, the settings file, of which it reads tp_packages and
-# tp_outside_prefix. The packages and the source package alike are made by CPack's External
-# generator and the scripts it runs (external.cmake). Nothing here changes CPack's
-# environment: each tool is given its own through cmake -E env. The project's policies hold
-# for this file only: CPack reads on under its own.
+# Read by CPack for each generator (CPACK_PROJECT_CONFIG_FILE): refuses any but the External
+# generator, which makes the packages and the source package alike with the scripts it runs
+# (external.cmake), and install folders outside the prefix.
+#
+# Reads:
+#   CPACK_GENERATOR                  the generator
+#   CPACK_INSTALLED_DIRECTORIES      set for the source package only
+#   CPACK_TEST_PLACEHOLDER_SETTINGS  the settings file, of which it reads tp_packages and
+#                                    tp_outside_prefix
+# Sets:
+#   CPACK_EXTERNAL_ENABLE_STAGING    off for the source package, which is Git's archive
+#
+# Nothing here changes CPack's environment: each tool is given its own through cmake -E env.
+# The project's policies hold for this file only: CPack reads on under its own.
 cmake_policy(PUSH)
 cmake_policy(VERSION 3.25...4.3)
 include("${CPACK_TEST_PLACEHOLDER_SETTINGS}")

@@ -1,10 +1,23 @@
 # Run by CPack's External generator (CPACK_EXTERNAL_PACKAGE_SCRIPT) once it has staged the
-# install tree. Reads CPack's CPACK_TEMPORARY_DIRECTORY (the staged tree),
-# CPACK_TOPLEVEL_DIRECTORY (a folder to work in), CPACK_PACKAGE_DIRECTORY (where the packages
-# go), CPACK_BUILD_CONFIG (cpack -C), CPACK_INSTALLED_DIRECTORIES (set for the source package
-# only), TEST_PLACEHOLDER_PACKAGES (cpack -D) and CPACK_TEST_PLACEHOLDER_SETTINGS, the
-# settings file, of which it reads tp_source, tp_git, tp_build_type, tp_record, tp_packages,
-# tp_no_deb and tp_source_archive, and kinds.cmake its packages' names and the times they hold.
+# install tree: decides the packages asked for, their configuration and their time, and runs
+# pack.cmake, or source.cmake, to make them.
+#
+# Reads:
+#   CPACK_TEMPORARY_DIRECTORY        the staged tree
+#   CPACK_TOPLEVEL_DIRECTORY         a folder to work in
+#   CPACK_PACKAGE_DIRECTORY          where the packages go
+#   CPACK_BUILD_CONFIG               cpack -C
+#   CPACK_INSTALLED_DIRECTORIES      set for the source package only
+#   TEST_PLACEHOLDER_PACKAGES        cpack -D
+#   CPACK_TEST_PLACEHOLDER_SETTINGS  the settings file, of which it reads tp_source, tp_git,
+#                                    tp_build_type, tp_record, tp_packages, tp_no_deb and
+#                                    tp_source_archive
+#   kinds.cmake                      its packages' names and the times they hold
+#   SOURCE_DATE_EPOCH (environment)  the packages' time, where it is set (time.cmake)
+# Sets:
+#   SOURCE_DATE_EPOCH (environment)  the packages' time, in the tools' environment
+#                                    (publish.cmake) that pack.cmake or source.cmake runs in
+#
 # First it refuses a list of packages, or a time, that it cannot make; then it removes every
 # package that the run is asked for, with its SBOM, and refuses a link record that does not
 # describe the image it packs (record.cmake). Then it runs pack.cmake, or source.cmake, as a

@@ -1,9 +1,12 @@
-# cmake -D SETTINGS=file -D RECORD=file -D OUT=file -P install-notices.cmake
-#   (after each link, and on every build, link-step.cmake)
-# Writes OUT, the NOTICES that `cmake --install` copies into the documentation folder: the same
-# text that the archives carry, made by notices.cmake from RECORD, the link record, and
-# SETTINGS, the settings file, unless OUT is already newer than both. Written whole or not at
-# all (write.cmake).
+# Writes the NOTICES that `cmake --install` copies into the documentation folder: the same text
+# that the archives carry, made by notices.cmake, unless it is already newer than the link
+# record and the settings file. Written whole or not at all (write.cmake).
+#
+# usage: cmake -D SETTINGS=file -D RECORD=file -D OUT=file -P install-notices.cmake
+#          (after each link, and on every build, link-step.cmake)
+#   SETTINGS  the settings file
+#   RECORD    the link record
+#   OUT       the NOTICES written
 cmake_policy(VERSION 3.25...4.3) # the policies of this project, not the old ones a bare script gets
 include("${CMAKE_CURRENT_LIST_DIR}/notices.cmake") # tp_notices
 

@@ -4,20 +4,24 @@
 # publishing (publish.cmake) and the package checks ask it; docs/packaging.md says how to add
 # a kind.
 #
-# tp_kind(out kind-or-file settings): the row of KIND (tar.gz, zip or deb), or of the kind
-# whose name ends the package FILE's name (its hidden name's too). Of SETTINGS, the settings
-# file, it reads tp_archive, tp_version, tp_deb_name, tp_deb_arch, tp_tar, tp_gnu_tar, tp_zip,
-# tp_gzip, tp_unzip and tp_dpkg_deb. Sets:
-#   <out>_kind     the kind, with which its file's name ends, after a dot
-#   <out>_file     the file name of this target's package of that kind
-#   <out>_make     the function of pack.cmake that makes it, called as <make>(part tool)
-#   <out>_tool     the tool that makes its bytes the same every time; false where it was not
+# Reads:
+#   tp_archive, tp_version, tp_deb_name, tp_deb_arch, tp_tar,
+#   tp_gnu_tar, tp_zip, tp_gzip, tp_unzip, tp_dpkg_deb         of SETTINGS, the settings file
+# Sets:
+#   <OUT>_kind     the kind, with which its file's name ends, after a dot
+#   <OUT>_file     the file name of this target's package of that kind
+#   <OUT>_make     the function of pack.cmake that makes it, called as <make>(part tool)
+#   <OUT>_tool     the tool that makes its bytes the same every time; false where it was not
 #                  found, and the function makes it by cmake -E tar instead
-#   <out>_check    the tool that reads it whole, and <out>_reads the options of each read, one
-#                  string each, split at spaces; the package's path follows them
-#   <out>_notices  how its notices are laid out (notices.cmake): ARCHIVE or DEB
-#   <out>_times    the earliest and the latest packages' time (SOURCE_DATE_EPOCH) that its
+#   <OUT>_check    the tool that reads it whole, and <OUT>_reads the options of each read,
+#                  one string each, split at spaces; the package's path follows them
+#   <OUT>_notices  how its notices are laid out (notices.cmake): ARCHIVE or DEB
+#   <OUT>_times    the earliest and the latest packages' time (SOURCE_DATE_EPOCH) that its
 #                  members can carry, in seconds since 1970-01-01 00:00:00 UTC
+# Functions:
+#   tp_kind(OUT KIND|FILE SETTINGS)  sets the variables above to the row of KIND (tar.gz, zip
+#                                    or deb), or of the kind whose name ends the package FILE's
+#                                    name (its hidden name's too)
 include_guard(GLOBAL)
 
 function(tp_kind out kind settings)

@@ -1,17 +1,25 @@
-# cmake -DIMAGE=executable [-DMAP=linker.map [-DARCHIVE_MAP=link.map -DCXX=compiler;option...]]
-#       -DRECORD=out.txt -DOWN=build-dir -DTOOLCHAIN="GNU 12.2.0" [-DSTALE_ONLY=ON]
-#       -P link-record.cmake
-#
-# Writes the link record (its format: record.cmake) of IMAGE from a linker's map: a line for
+# Writes the link record (its format: record.cmake) of an image from a linker's map: a line for
 # each file that the map shows was linked in, every archive that gave a member, every object,
-# every shared library, but not the program's own (under OWN), with the package that dpkg says
-# owns it. MAP is GNU ld's, or with ARCHIVE_MAP lld's in MinGW mode: then MAP gives the objects
-# and ARCHIVE_MAP (link.exe's format) the name of each archive that gave a member, which CXX,
-# the compiler and its options for the target and sysroot (link-step.cmake), finds as the link
-# did. Without a MAP, as for a linker that writes none, the record says it was not made.
-# With STALE_ONLY, as on every build, it writes the record only where the one there does not
-# describe IMAGE (record_stale): a build stopped after its link has left none, or an earlier
-# link's.
+# every shared library, but not the program's own, with the package that dpkg says owns it.
+#
+# Reads:
+#   DPKG, DPKG_QUERY  dpkg and dpkg-query, found here: the package that owns each file
+# usage: cmake -DIMAGE=executable [-DMAP=linker.map [-DARCHIVE_MAP=link.map
+#              -DCXX=compiler;option...]] -DRECORD=out.txt -DOWN=build-dir
+#              -DTOOLCHAIN="GNU 12.2.0" [-DSTALE_ONLY=ON] -P link-record.cmake
+#   IMAGE        the executable linked
+#   MAP          GNU ld's map, or with ARCHIVE_MAP lld's in MinGW mode: then MAP gives the
+#                objects and ARCHIVE_MAP (link.exe's format) the name of each archive that gave
+#                a member, which CXX, the compiler and its options for the target and
+#                sysroot (link-step.cmake), finds as the link did.
+#                Without a MAP, as for a linker that writes none, the record says it was not
+#                made
+#   RECORD       the record written
+#   OWN          the build folder, under which the program's own files are left out
+#   TOOLCHAIN    the compiler that linked, its ID and version
+#   STALE_ONLY   as on every build: it writes the record only where the one there does not
+#                describe IMAGE (record_stale): a build stopped after its link has left none,
+#                or an earlier link's
 cmake_policy(VERSION 3.25...4.3) # the project's policies, not the old ones a bare script gets
 include("${CMAKE_CURRENT_LIST_DIR}/write.cmake") # tp_write
 include("${CMAKE_CURRENT_LIST_DIR}/record.cmake")

@@ -1,28 +1,36 @@
-# test_placeholder_link_record(<target>)
-#
-# Records what the linker took into <target> beyond its own objects, read from the linker's
+# Records what the linker took into a target beyond its own objects, read from the linker's
 # map after each link, so that the packages name every component that the image carries, with
 # the package that owns it and its version. link-record.cmake, beside this file, writes the
 # record; record.cmake holds its format and is the only code that reads it.
 #
+# Reads:
+#   package-settings.cmake (build folder)    the settings file that packaging/CMakeLists.txt
+#                                            writes, of which NOTICES is made too
+#   the compiler's style (flag-style.cmake)  GNU's options, cl's, or neither; with GNU's on
+#                                            Windows, a link check tells lld (link-check.cmake)
+# Sets:
+#   TEST_PLACEHOLDER_LINK_RECORD, TEST_PLACEHOLDER_LINK_MAP,
+#   TEST_PLACEHOLDER_NOTICES (target properties)
+#       the files' paths, each a generator expression
+#   TEST_PLACEHOLDER_LINK_ARCHIVE_MAP, TEST_PLACEHOLDER_LINK_COMPILER (target properties)
+#       for lld in MinGW mode, its second map's, and the command that finds the archives it
+#       names: the compiler and its options for the target and sysroot, a list
+# Functions:
+#   test_placeholder_link_record(TARGET)
+#       has TARGET's link write its map, and the record and NOTICES after it
+#
 # From the record, the same step writes NOTICES as the archives carry it (notices.cmake), which
-# `cmake --install` copies beside LICENSE (cmake/install-rules.cmake), from the settings file
-# that packaging/CMakeLists.txt writes.
+# `cmake --install` copies beside LICENSE (cmake/install-rules.cmake).
 #
 # A step after the link that does not finish (a build stopped there, as by make's SIGKILL)
 # leaves no record, or an earlier link's, and the next build links nothing: so every build also
-# runs the target <target>_link_record, which writes the record and NOTICES again only where
+# runs the target TARGET_link_record, which writes the record and NOTICES again only where
 # they do not describe the image as it is. CMake 3.25 takes no custom target, nor a custom
 # command's OUTPUT, in a folder whose path holds "#": there the build does without it. Packing
 # checks the record in every folder (external.cmake).
 #
-# Sets the target properties TEST_PLACEHOLDER_LINK_RECORD, TEST_PLACEHOLDER_LINK_MAP and
-# TEST_PLACEHOLDER_NOTICES to the files' paths, each a generator expression, and for lld in
-# MinGW mode TEST_PLACEHOLDER_LINK_ARCHIVE_MAP to its second map's, and
-# TEST_PLACEHOLDER_LINK_COMPILER to the command that finds the archives it names: the compiler
-# and its options for the target and sysroot, a list. Only GNU-style linkers on ELF and PE
-# write a map that is read here; elsewhere the record, written by the same step, says it was
-# not made, and there is no map.
+# Only GNU-style linkers on ELF and PE write a map that is read here; elsewhere the record,
+# written by the same step, says it was not made, and there is no map.
 include_guard(GLOBAL)
 include("${CMAKE_CURRENT_LIST_DIR}/../cmake/flag-style.cmake")
 include("${CMAKE_CURRENT_LIST_DIR}/../cmake/link-check.cmake")

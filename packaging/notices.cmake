@@ -1,14 +1,25 @@
-# tp_notices(layout tree settings record built_using static_built_using): writes into TREE, the
-# tree of a package whose notices are laid out as LAYOUT (DEB or ARCHIVE, as kinds.cmake names
-# it) before it is packed, what the licences of the components that RECORD, the link record,
-# names ask of whoever hands the binary on: NOTICES, with each component's copyright file and
-# licence texts in full, beside the project's LICENSE in an archive, or beside the
-# machine-readable copyright file in a .deb. Sets BUILT_USING to the .deb's Built-Using field:
-# the source of each component whose licence asks for it; and STATIC_BUILT_USING to its
-# Static-Built-Using field: the source of each static library that the link took in, so that a
-# rebuild follows a fix of one. A .deb of a static PIE also gets the lintian override that only
-# such an executable needs. Of SETTINGS, the settings file, it reads tp_name, tp_version,
-# tp_program, tp_deb_name, tp_deb_doc and tp_source.
+# What the licences of the components that the link record names ask of whoever hands the
+# binary on: NOTICES, with each component's copyright file and licence texts in full, beside
+# the project's LICENSE in an archive, or beside the machine-readable copyright file in a .deb.
+#
+# Reads:
+#   tp_name, tp_version, tp_program,
+#   tp_deb_name, tp_deb_doc, tp_source  of SETTINGS, the settings file
+#   licences.txt, licence-texts.txt,
+#   lintian-overrides.in                beside this file, the first two through licences.cmake
+#                                       and copyright.cmake
+# Sets:
+#   BUILT_USING                         the .deb's Built-Using field: the source of each
+#                                       component whose licence asks for it
+#   STATIC_BUILT_USING                  its Static-Built-Using field: the source of each static
+#                                       library that the link took in, so that a rebuild
+#                                       follows a fix of one
+# Functions:
+#   tp_notices(LAYOUT TREE SETTINGS RECORD BUILT_USING STATIC_BUILT_USING)
+#       writes into TREE, the tree of a package whose notices are laid out as LAYOUT (DEB or
+#       ARCHIVE, as kinds.cmake names it) before it is packed, the notices of RECORD, the link
+#       record. A .deb of a static PIE also gets the lintian override that only such an
+#       executable needs
 include_guard(GLOBAL)
 include("${CMAKE_CURRENT_LIST_DIR}/record.cmake")
 include("${CMAKE_CURRENT_LIST_DIR}/licences.cmake") # tp_licence

@@ -1,21 +1,30 @@
-# cmake -D SETTINGS=file -D STAGED=dir -D WORK=dir -D OUT=dir -D RECORD=file
-#       -D PACKAGES=kind,... -P pack.cmake        (run by external.cmake)
-#   STAGED    the install tree that CPack staged      WORK  a folder to work in
-#   OUT       where the packages go                   RECORD  the link record
-#   PACKAGES  which of the settings' tp_packages to make
-# Of the settings file it reads tp_program, tp_docdir, tp_strip, tp_gzip, tp_deb_name,
-# tp_deb_doc, tp_deb_arch, tp_deb_section, tp_version, tp_summary, tp_description, tp_line,
-# tp_maintainer and tp_shlibdeps, and kinds.cmake the rest; the packages' time is
-# SOURCE_DATE_EPOCH's, in the environment.
-#
 # Makes the packages from the install tree, each by its kind's function below (kinds.cmake) and
 # the tool made for it, so that its bytes do not depend on who packs it, where, or under which
-# umask: directories 0755, files 0644 or 0755, every time SOURCE_DATE_EPOCH's; GNU tar sorting
-# by name with root as owner and gzip -9n for the .tar.gz, Info-ZIP's zip -X (no uid/gid) from
-# a sorted list for the .zip, dpkg-deb --root-owner-group for the .deb, whose control file is
-# written here. Each package is made under a hidden name, checked whole and only then named
-# (publish.cmake). CPack 3.25 alone would write the packer's owners and the file system's
-# member order (docs/packaging.md says from which CMake its own generators can take over).
+# umask.
+#
+# Reads:
+#   tp_program, tp_docdir, tp_strip, tp_gzip, tp_deb_name,
+#   tp_deb_doc, tp_deb_arch, tp_deb_section, tp_version,
+#   tp_summary, tp_description, tp_line, tp_maintainer,
+#   tp_shlibdeps                                             of the settings file; kinds.cmake
+#                                                            reads the rest
+#   SOURCE_DATE_EPOCH (environment)                          the packages' time
+# usage: cmake -D SETTINGS=file -D STAGED=dir -D WORK=dir -D OUT=dir -D RECORD=file
+#              -D PACKAGES=kind,... -P pack.cmake        (run by external.cmake)
+#   SETTINGS  the settings file
+#   STAGED    the install tree that CPack staged
+#   WORK      a folder to work in
+#   OUT       where the packages go
+#   RECORD    the link record
+#   PACKAGES  which of the settings' tp_packages to make
+#
+# For that: directories 0755, files 0644 or 0755, every time SOURCE_DATE_EPOCH's; GNU tar
+# sorting by name with root as owner and gzip -9n for the .tar.gz, Info-ZIP's zip -X (no
+# uid/gid) from a sorted list for the .zip, dpkg-deb --root-owner-group for the .deb, whose
+# control file is written here. Each package is made under a hidden name, checked whole and
+# only then named (publish.cmake). CPack 3.25 alone would write the packer's owners and the file
+# system's member order (docs/packaging.md says from which CMake its own generators can take
+# over).
 cmake_policy(VERSION 3.25...4.3) # the policies of this project, not CPack's defaults
 include("${SETTINGS}")
 include("${CMAKE_CURRENT_LIST_DIR}/kinds.cmake") # tp_kind

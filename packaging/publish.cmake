@@ -1,7 +1,24 @@
 # Helpers of the scripts that make the packages and their SBOMs (external.cmake, pack.cmake,
-# source.cmake, sbom.cmake). Each takes what it needs as arguments, the environment's
-# SOURCE_DATE_EPOCH (external.cmake sets it) and the global property tp_partial that tp_part
-# keeps: the part-made packages that a failure removes.
+# source.cmake, sbom.cmake): that a package appears only whole, beside its SBOM, and the tools'
+# environment.
+#
+# Reads:
+#   SOURCE_DATE_EPOCH (environment)  the packages' time (external.cmake sets it)
+# Sets:
+#   tp_partial (global property)     the part-made packages that a failure removes (tp_run,
+#                                    tp_write): tp_part adds each, tp_publish takes it off
+#                                    once it has its name
+# Functions:
+#   tp_tools_env(OUT EPOCH)          the command that gives a tool its environment
+#   tp_run([OPTION...] COMMAND... [| COMMAND...])
+#                                    runs a pipe of commands in it, and stops packing unless
+#                                    every one succeeds
+#   tp_unpublish(FINAL)              removes the package FINAL, its SBOM, and what a stopped
+#                                    run left under their hidden names
+#   tp_part(OUT FINAL)               the hidden name that FINAL is made under
+#   tp_publish(PART FINAL SETTINGS RECORD)
+#                                    reads PART whole, gives it its SBOM, then names it FINAL
+# Each takes what else it needs as arguments.
 include("${CMAKE_CURRENT_LIST_DIR}/write.cmake") # tp_write
 include("${CMAKE_CURRENT_LIST_DIR}/kinds.cmake") # tp_kind
 

@@ -1,7 +1,21 @@
 # The link record: what the linker took into the executable beyond its own objects. Its
 # format is known here only; link-record.cmake writes it with the record_* formatters, and
 # every reader asks record_read() and record_fields(), and record_stale() whether it still
-# describes its image. A record is one line of each:
+# describes its image.
+#
+# Reads:
+#   TP_DPKG_QUERY                 dpkg-query, found here: the versions installed now, for
+#                                 record_stale(... VERSIONS)
+# Functions:
+#   record_image(OUT PATH), record_none(OUT WHY), record_toolchain(OUT TOOLCHAIN),
+#   record_line(OUT KIND PATH FIELDS SHA256)
+#                                 one line of the record each
+#   record_read(FILE PREFIX)      reads a record into PREFIX_ variables
+#   record_fields(LINE)           the fields of one of its lines, as variables
+#   record_stale(OUT FILE [IMAGE IMAGE] [VERSIONS])
+#                                 why FILE does not describe IMAGE as it is now, or ""
+#
+# A record is one line of each:
 #   image|<path of the executable linked>|<its SHA-256, as the link left it>
 #   toolchain|<compiler id> <version>
 #   static|shared | real path | package | version | architecture | source | source version | SHA-256

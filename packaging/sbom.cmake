@@ -1,12 +1,18 @@
-# cmake -D SETTINGS=file -D PACKAGE=file -D FINAL=file -D RECORD=file -P sbom.cmake
-#   (run by publish.cmake)
+# Writes <FINAL>.cdx.json, a CycloneDX 1.6 bill of materials naming the project, the SHA-256 of
+# the package and each component of the link record, for each package before it takes its
+# final name, in a process of its own.
 #
-# Run for each package before it takes its final name FINAL, in a process of its own: writes
-# <FINAL>.cdx.json, a CycloneDX 1.6 bill of materials naming the project, the SHA-256 of
-# PACKAGE, the package under its hidden name, and each component of the link record RECORD
-# (empty for the source package, which links nothing). It holds no time and its serial number follows from the
-# package's bytes, so it repeats as the package does. Of the settings file it reads tp_name and
-# tp_version.
+# Reads:
+#   tp_name, tp_version  of the settings file
+# usage: cmake -D SETTINGS=file -D PACKAGE=file -D FINAL=file -D RECORD=file -P sbom.cmake
+#          (run by publish.cmake)
+#   SETTINGS  the settings file
+#   PACKAGE   the package, under its hidden name
+#   FINAL     the name it then takes
+#   RECORD    the link record (empty for the source package, which links nothing)
+#
+# It holds no time and its serial number follows from the package's bytes, so it repeats as the
+# package does.
 cmake_policy(VERSION 3.25...4.3) # the policies of this project, not CPack's defaults
 include("${SETTINGS}")
 # A purl in the form the purl libraries write: the name percent-encoded, the version too but

@@ -1,10 +1,14 @@
-# cmake -D SETTINGS=file -D PACKAGE=file -P source.cmake    (run by external.cmake)
+# Makes the source package: Git's archive of the commit checked out, which holds exactly the
+# files Git tracks, root as their owner and the commit's time, in Git's order.
 #
-# Makes the source package, PACKAGE: Git's archive of the commit checked out, which holds exactly
-# the files Git tracks, root as their owner and the commit's time, in Git's order. It fills in
-# packaging/commit-time (export-subst), so that a build of the unpacked source, with no Git,
-# gives its packages the same time, and so the same bytes, as the checkout's. Of the settings
-# file it reads tp_git, tp_source, tp_source_archive and tp_gzip.
+# Reads:
+#   tp_git, tp_source, tp_source_archive, tp_gzip  of the settings file
+# usage: cmake -D SETTINGS=file -D PACKAGE=file -P source.cmake    (run by external.cmake)
+#   SETTINGS  the settings file
+#   PACKAGE   the source package made
+#
+# It fills in packaging/commit-time (export-subst), so that a build of the unpacked source,
+# with no Git, gives its packages the same time, and so the same bytes, as the checkout's.
 cmake_policy(VERSION 3.25...4.3) # the policies of this project, not CPack's defaults
 include("${SETTINGS}")
 include("${CMAKE_CURRENT_LIST_DIR}/publish.cmake")

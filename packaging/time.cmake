@@ -1,8 +1,17 @@
-# tp_package_time(out source git): the time that every file in the packages takes, so that one
-# commit always gives the same bytes: SOURCE_DATE_EPOCH's when it is set, else the commit's,
-# which Git fills in to SOURCE's packaging/commit-time when it makes the source package
-# (export-subst) and tells in a checkout, else the current time, with a warning. GIT is Git's
-# path, or empty. A SOURCE_DATE_EPOCH that is set but is no count of seconds is refused, as
+# The time that every file in the packages takes, so that one commit always gives the same
+# bytes.
+#
+# Reads:
+#   SOURCE_DATE_EPOCH (environment)  the time, where it is set
+#   SOURCE's packaging/commit-time   the commit's, which Git fills in when it makes the source
+#                                    package (export-subst)
+# Functions:
+#   tp_package_time(OUT SOURCE GIT)  sets OUT to SOURCE_DATE_EPOCH's time when it is set, else
+#                                    the commit's, from packaging/commit-time or as Git tells
+#                                    it in a checkout, else the current time, with a warning.
+#                                    GIT is Git's path, or empty
+#
+# A SOURCE_DATE_EPOCH that is set but is no count of seconds is refused, as
 # reproducible-builds.org asks: another time in its place would hide the mistake.
 function(tp_package_time out source git)
     set(epoch "$ENV{SOURCE_DATE_EPOCH}")

@@ -1,8 +1,18 @@
-# Helpers of the tests' cmake -P scripts.
+# Helpers of the tests' cmake -P scripts: their arguments, the steps of their checks, and the
+# files under a folder.
 #
-# script_arguments(<script> <variable>...): stops unless each
-# <variable> was given with -D, and sets `options` to the arguments after "--", which each
-# script passes on to a configure: each stays one argument, whatever ";" it holds.
+# Sets:
+#   options                    script_arguments()'s: the arguments after "--"
+#   step_status, step_output   step()'s: the step's status, and its stdout and stderr
+# Functions:
+#   script_arguments(SCRIPT VARIABLE...)
+#       stops unless each VARIABLE was given with -D, and sets `options` to the arguments
+#       after "--", which each script passes on to a configure: each stays one argument,
+#       whatever ";" it holds
+#   step(WHAT [MAY_FAIL] COMMAND...)
+#       runs one step of a script's check, and stops where it fails, unless MAY_FAIL
+#   files_under(VARIABLE DIR)
+#       the files under DIR, whatever "[", "*" or "?" its path holds
 function(script_arguments script)
     foreach(name IN LISTS ARGN)
         if(NOT DEFINED ${name})

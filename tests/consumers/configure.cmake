@@ -1,5 +1,8 @@
 # Configures test_placeholder itself, as its own user would, and checks what came of it.
 #
+# Reads:
+#   CTEST_PARALLEL_LEVEL (environment)  how many of OUTSIDE's tests run at once, as a plain
+#                                       ctest runs them
 # usage: cmake -D SOURCE=DIR -D BUILD=DIR -D GENERATOR=NAME
 #              (-D NO_TESTS=ON | -D REFUSED=CODE | -D MAPPED_TO=DIR -D READELF=PATH
 #               | -D OUTSIDE=DIR)

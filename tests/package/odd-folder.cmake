@@ -2,6 +2,9 @@
 # and characters that the shell, Make or CMake treat specially, and checks that each package
 # is the same bytes as this build's, packed now with the same time.
 #
+# Reads:
+#   SOURCE_DATE_EPOCH (environment)  that time, as this build's packages take it
+#                                    (packaging/time.cmake)
 # usage: cmake -D SOURCE=DIR -D BUILD=DIR -D GENERATOR=NAME -D CONFIG=NAME -D PACKAGES=NAME,...
 #              -D GIT=PATH -D CPACK=PATH -P odd-folder.cmake [-- CONFIGURE_OPTION...]
 #   BUILD      this build's folder; the odd folder is made inside it

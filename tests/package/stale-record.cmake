@@ -1,16 +1,17 @@
-# The packages' paperwork describes the image they hold, even when the link record does not:
-# builds this project in a folder of its own, links it again, which must print no note and
+# The packages' paperwork describes the image they hold, even when the link record does not.
+#
+# usage: cmake -D SOURCE=DIR -D BUILD=DIR -D GENERATOR=NAME -D CONFIG=NAME -D CPACK=PATH
+#              -D SELF_CONTAINED=ON|OFF -P stale-record.cmake [-- CONFIGURE_OPTION...]
+#   BUILD           the folder to build in, made anew
+#   SELF_CONTAINED  the option as this build has it; the check switches it and back
+#
+# It builds this project in a folder of its own, links it again, which must print no note and
 # write the same record, switches TEST_PLACEHOLDER_SELF_CONTAINED there and
 # builds again, then puts the first link's record back, as a build stopped after its link leaves
 # it. The next build must write the record again, the same as the link's own; cpack, given that
 # old record, must refuse it, naming the record, or (where cpack builds first, as with
 # Makefiles) pack with the fresh one. Then a component's version is changed in the record, as a
 # system upgrade after the link leaves it: cpack must refuse, naming the component.
-#
-# usage: cmake -D SOURCE=DIR -D BUILD=DIR -D GENERATOR=NAME -D CONFIG=NAME -D CPACK=PATH
-#              -D SELF_CONTAINED=ON|OFF -P stale-record.cmake [-- CONFIGURE_OPTION...]
-#   BUILD           the folder to build in, made anew
-#   SELF_CONTAINED  the option as this build has it; the check switches it and back
 cmake_policy(VERSION 3.25...4.3) # the project's policies, not the old ones a bare script gets
 include("${CMAKE_CURRENT_LIST_DIR}/../script-arguments.cmake")
 script_arguments(stale-record.cmake SOURCE BUILD GENERATOR CONFIG CPACK SELF_CONTAINED)
