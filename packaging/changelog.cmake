@@ -1,6 +1,7 @@
 # The changelog's one reader. CHANGELOG.md, at the top of the source, is in Keep a Changelog's
 # form: a section for each version, headed "## [<version>] - <YYYY-MM-DD>", whose changes are
-# "- " items under "### <kind>" headings, of which the .deb's changelog is made (pack.cmake).
+# "- " items under "### <kind>" headings. The .deb's changelog (pack.cmake), and the release's
+# refusal of a version without its section and its notes (release.cmake), are made of it.
 #
 # tp_changelog(out file version): the section of FILE for VERSION. Sets <out> to its text, the
 # lines between its heading and the next section's heading (or the links' definitions that
