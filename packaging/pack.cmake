@@ -5,8 +5,8 @@
 # Reads:
 #   tp_program, tp_docdir, tp_strip, tp_gzip, tp_deb_name,
 #   tp_deb_doc, tp_deb_arch, tp_deb_section, tp_version,
-#   tp_summary, tp_description, tp_line, tp_maintainer,
-#   tp_shlibdeps                                             of the settings file; kinds.cmake
+#   tp_summary, tp_description, tp_maintainer, tp_shlibdeps,
+#   tp_source (its CHANGELOG.md)                             of the settings file; kinds.cmake
 #                                                            reads the rest
 #   SOURCE_DATE_EPOCH (environment)                          the packages' time
 # usage: cmake -D SETTINGS=file -D STAGED=dir -D WORK=dir -D OUT=dir -D RECORD=file
@@ -32,6 +32,7 @@ include("${CMAKE_CURRENT_LIST_DIR}/publish.cmake")
 include("${CMAKE_CURRENT_LIST_DIR}/record.cmake")
 include("${CMAKE_CURRENT_LIST_DIR}/notices.cmake") # tp_notices
 include("${CMAKE_CURRENT_LIST_DIR}/deb822.cmake") # tp_deb822_fold
+include("${CMAKE_CURRENT_LIST_DIR}/changelog.cmake") # tp_changelog
 set(staged "${STAGED}")
 set(work "${WORK}")
 get_filename_component(name "${staged}" NAME)
@@ -140,6 +141,19 @@ endfunction()
 function(pack_deb part dpkg_deb)
     set(doc "${root}/${tp_deb_doc}")
     tp_notices(DEB "${root}" "${SETTINGS}" "${RECORD}" built_using static_built_using)
+    # The changelog: CHANGELOG.md's section for the version, laid out as Debian's changes are,
+    # each line indented by two spaces, "- " items as "* " and a "### Kind" heading as "Kind:"
+    # above its items; its time is SOURCE_DATE_EPOCH's.
+    tp_changelog(changes "${tp_source}/CHANGELOG.md" "${tp_version}")
+    if(changes STREQUAL "")
+        message(FATAL_ERROR "${tp_source}/CHANGELOG.md has no section for ${tp_version}, of "
+                            "which the .deb's changelog is made: add \"## [${tp_version}] - "
+                            "YYYY-MM-DD\" with its changes")
+    endif()
+    string(REGEX REPLACE "\n### ([^\n]*)\n\n?" "\n\\1:\n" changes "\n${changes}")
+    string(REGEX REPLACE "\n- " "\n* " changes "${changes}")
+    string(REGEX REPLACE "\n([^\n])" "\n  \\1" changes "${changes}")
+    string(SUBSTRING "${changes}" 1 -1 changes)
     string(TIMESTAMP date "%a, %d %b %Y %H:%M:%S +0000" UTC) # SOURCE_DATE_EPOCH's
     file(READ "${CMAKE_CURRENT_FUNCTION_LIST_DIR}/changelog.in" changelog)
     string(CONFIGURE "${changelog}" changelog @ONLY)
