@@ -16,8 +16,7 @@
 #   homebrew/<name>.rb      a Homebrew formula that builds the source package with CMake
 # Of the settings file it reads tp_name, tp_version, tp_summary, tp_description, tp_maintainer,
 # tp_archive (the .zip's top folder), tp_program, tp_processor and tp_line (the program's line),
-# and kinds.cmake the .zip's
-# name. The winget identifier is decided here, once: a package manager keeps it for good.
+# and kinds.cmake the .zip's name. The winget identifier is decided here, once: a package manager keeps it for good.
 cmake_policy(VERSION 3.25...4.3)
 include("${SETTINGS}")
 include("${CMAKE_CURRENT_LIST_DIR}/kinds.cmake") # tp_kind
