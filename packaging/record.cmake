@@ -134,8 +134,10 @@ function(record_stale out file)
             if(installed STREQUAL "")
                 set(installed "none installed")
             endif()
-            set(${out} "${file} names ${package} ${version}, linked into the image, and the "
-                "system now has ${installed}: its packages changed after the link" PARENT_SCOPE)
+            # One string: set() of two would join them with a ";".
+            string(CONCAT why "${file} names ${package} ${version}, linked into the image, "
+                "and the system now has ${installed}: its packages changed after the link")
+            set(${out} "${why}" PARENT_SCOPE)
             return()
         endif()
     endforeach()

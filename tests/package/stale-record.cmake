@@ -11,7 +11,8 @@
 # it. The next build must write the record again, the same as the link's own; cpack, given that
 # old record, must refuse it, naming the record, or (where cpack builds first, as with
 # Makefiles) pack with the fresh one. Then a component's version is changed in the record, as a
-# system upgrade after the link leaves it: cpack must refuse, naming the component.
+# system upgrade after the link leaves it: cpack must refuse, naming the component, the version
+# installed and the build that mends it.
 cmake_policy(VERSION 3.25...4.3) # the project's policies, not the old ones a bare script gets
 include("${CMAKE_CURRENT_LIST_DIR}/../script-arguments.cmake")
 script_arguments(stale-record.cmake SOURCE BUILD GENERATOR CONFIG CPACK SELF_CONTAINED)
@@ -80,15 +81,22 @@ if(NOT line)
     return() # SKIP_REGULAR_EXPRESSION makes the line a skip
 endif()
 set(package "${CMAKE_MATCH_3}")
-set(old "${CMAKE_MATCH_4}.old")
+set(installed "${CMAKE_MATCH_4}")
+set(old "${installed}.old")
 string(REPLACE "${line}" "\n${CMAKE_MATCH_1}|${CMAKE_MATCH_2}|${package}|${old}|" edited
     "${fresh}")
 file(WRITE "${record}" "${edited}")
 step("the packing after an upgrade" MAY_FAIL ${pack})
-string(FIND "${step_said}" "names ${package} ${old}" named)
+set(cause "names ${package} ${old}, linked into the image, and the system now has ${installed}")
+set(mend "cmake --build \"${BUILD}\" --config ${CONFIG} --clean-first")
+string(FIND "${step_said}" "${cause}" named)
+string(FIND "${step_said}" "${mend}" told)
 if(step_status EQUAL 0)
     message(FATAL_ERROR "cpack packed a record naming ${package} ${old}:\n${step_output}")
 elseif(named EQUAL -1)
-    message(FATAL_ERROR "cpack refused the record without naming ${package}:\n${step_output}")
+    message(FATAL_ERROR "cpack refused the record without saying that it ${cause}:\n"
+                        "${step_output}")
+elseif(told EQUAL -1)
+    message(FATAL_ERROR "cpack refused the record without naming ${mend}:\n${step_output}")
 endif()
-message("a changed version: ${step_output}")
+message("a changed version: ${step_said}")
