@@ -42,6 +42,9 @@ function(test_placeholder_link_record target)
     set(settings "${PROJECT_BINARY_DIR}/package-settings.cmake") # packaging/CMakeLists.txt's
     set_target_properties(${target} PROPERTIES
         TEST_PLACEHOLDER_LINK_RECORD "${record}" TEST_PLACEHOLDER_NOTICES "${notices}")
+    # The record keeps dpkg's answers until dpkg's database changes (link-record.cmake): a clean
+    # build, as packing's refusal of a record behind the system names, asks dpkg again.
+    set_property(TARGET ${target} APPEND PROPERTY ADDITIONAL_CLEAN_FILES "${record}")
     set(map "")
     set(archive_map "")
     set(compiler "")

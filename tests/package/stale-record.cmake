@@ -12,7 +12,7 @@
 # old record, must refuse it, naming the record, or (where cpack builds first, as with
 # Makefiles) pack with the fresh one. Then a component's version is changed in the record, as a
 # system upgrade after the link leaves it: cpack must refuse, naming the component, the version
-# installed and the build that mends it.
+# installed and the build that mends it, after which cpack must pack.
 cmake_policy(VERSION 3.25...4.3) # the project's policies, not the old ones a bare script gets
 include("${CMAKE_CURRENT_LIST_DIR}/../script-arguments.cmake")
 script_arguments(stale-record.cmake SOURCE BUILD GENERATOR CONFIG CPACK SELF_CONTAINED)
@@ -100,3 +100,14 @@ elseif(told EQUAL -1)
     message(FATAL_ERROR "cpack refused the record without naming ${mend}:\n${step_output}")
 endif()
 message("a changed version: ${step_said}")
+
+# The build the refusal names mends the record, though it is newer than dpkg's database, whose
+# answers the record keeps until then (link-record.cmake): a clean build asks dpkg again.
+step("the build that the refusal names" "${CMAKE_COMMAND}" --build "${BUILD}" --config "${CONFIG}"
+    --clean-first)
+file(READ "${record}" after)
+if(NOT after STREQUAL fresh)
+    message(FATAL_ERROR "${mend} left a record that is not the link's own:\n${after}\nwhere "
+                        "the link wrote:\n${fresh}")
+endif()
+step("the packing after it" ${pack})
