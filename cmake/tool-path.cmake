@@ -8,8 +8,9 @@
 #       that was not found (VARIABLE-NOTFOUND) is taken, and what needs it goes without or is
 #       skipped, as ever. Each caller calls it after its find_program
 #
-# CMake's if(IS_EXECUTABLE) comes in 3.29; before it, an existing file that is not a directory
-# is taken.
+# CMake's if(IS_EXECUTABLE) comes in 3.29; before it, find_program asked for the file by its own
+# folder and name says the same, since it takes only a file that may be executed (policy
+# CMP0109, NEW since 3.19).
 include_guard(GLOBAL)
 
 function(test_placeholder_tool_path)
@@ -24,6 +25,15 @@ function(test_placeholder_tool_path)
         endif()
         if(executable AND CMAKE_VERSION VERSION_GREATER_EQUAL 3.29)
             if(NOT IS_EXECUTABLE "${path}")
+                set(executable OFF)
+            endif()
+        elseif(executable)
+            get_filename_component(folder "${path}" DIRECTORY)
+            get_filename_component(name "${path}" NAME)
+            unset(tool_found)
+            find_program(tool_found NAMES "${name}" PATHS "${folder}" NO_DEFAULT_PATH NO_CACHE
+                NO_CMAKE_FIND_ROOT_PATH)
+            if(NOT tool_found)
                 set(executable OFF)
             endif()
         endif()
