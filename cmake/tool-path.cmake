@@ -6,7 +6,9 @@
 #   test_placeholder_tool_path(VARIABLE...)
 #       stops unless each VARIABLE is the full path of an executable file, or is false: a tool
 #       that was not found (VARIABLE-NOTFOUND) is taken, and what needs it goes without or is
-#       skipped, as ever. Each caller calls it after its find_program
+#       skipped, as ever. Each caller calls it after its find_program, or on CMake's own
+#       tools (CMAKE_STRIP...), which CMake looks for with the compiler, on the first configure
+#       only: -U would leave such a one unset, so the refusal says to configure afresh
 #
 # CMake's if(IS_EXECUTABLE) comes in 3.29; before it, find_program asked for the file by its own
 # folder and name says the same, since it takes only a file that may be executed (policy
@@ -38,9 +40,12 @@ function(test_placeholder_tool_path)
             endif()
         endif()
         if(NOT executable)
+            set(again "leave ${variable} unset (cmake -U ${variable}) to have it looked for again")
+            if(variable MATCHES "^CMAKE_")
+                set(again "configure afresh (cmake --fresh) to have CMake look for it again")
+            endif()
             message(FATAL_ERROR "${variable}=${path} is not the path of an executable file: "
-                                "give one, or leave ${variable} unset (cmake -U ${variable}) "
-                                "to have it looked for again")
+                                "give one, or ${again}")
         endif()
     endforeach()
 endfunction()
