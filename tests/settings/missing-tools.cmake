@@ -18,15 +18,15 @@ step("the configure" MAY_FAIL "${CMAKE_COMMAND}" -E env "PATH=${BUILD}/empty"
     "${CMAKE_COMMAND}" -S "${SOURCE}" -B "${BUILD}/build" -G "${GENERATOR}"
     "-DCMAKE_MAKE_PROGRAM=${MAKE_PROGRAM}" "-DCMAKE_TOOLCHAIN_FILE=${TOOLCHAIN}" ${options})
 message("${step_output}")
-# The message is folded into lines, and indented, where CMake prints it.
-string(REGEX REPLACE "[ \t\r\n]+" " " output "${step_output}")
-string(FIND "${output}" "needs what was not found: ${MISSING}" names)
-string(FIND "${output}" "On Debian or Ubuntu: sudo apt-get install ${PACKAGES}" says)
+# The message is folded into lines, and indented, where CMake prints it: step_said has it as
+# one line.
+string(FIND "${step_said}" "needs what was not found: ${MISSING}" names)
+string(FIND "${step_said}" "On Debian or Ubuntu: sudo apt-get install ${PACKAGES}" says)
 if(step_status EQUAL 0)
     message(FATAL_ERROR "the configure passed without ${MISSING}")
 elseif(names EQUAL -1 OR says EQUAL -1)
     message(FATAL_ERROR "the configure failed without naming ${MISSING} and the packages "
                         "${PACKAGES}")
-elseif(output MATCHES "compiler identification")
+elseif(step_said MATCHES "compiler identification")
     message(FATAL_ERROR "the configure looked for a compiler before it stopped")
 endif()

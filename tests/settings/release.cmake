@@ -41,9 +41,8 @@ endif()
 step("release.cmake" MAY_FAIL "${CMAKE_COMMAND}" "-DRELEASE_DIR=${out}" "-DRELEASE_URL=${url}"
     -P "${src}/packaging/release.cmake")
 message("${step_output}")
-# As CMake wraps an error's lines.
-string(REGEX REPLACE "[ \n]+" " " output "${step_output}")
-string(FIND "${output}" "${TEXT}" said)
+# As one line (step_said), however CMake wraps an error's lines.
+string(FIND "${step_said}" "${TEXT}" said)
 if(step_status EQUAL 0 OR said EQUAL -1)
     message(FATAL_ERROR "release.cmake took ${CASE} (status ${step_status}), or did not say "
                         "\"${TEXT}\"")
