@@ -141,6 +141,17 @@ install(FILES "${PROJECT_SOURCE_DIR}/LICENSE" DESTINATION "${test_placeholder_do
     COMPONENT runtime)
 get_target_property(notices test_placeholder TEST_PLACEHOLDER_NOTICES)
 if(notices)
+    # A build stopped after its link, before its NOTICES was written (packaging/link-step.cmake),
+    # leaves none: the install, and so cpack, says that and what mends it, not only that a file
+    # is missing.
+    string(CONFIGURE [[
+if(NOT EXISTS "@notices@")
+    message(FATAL_ERROR "@notices@ is missing: the build stopped after its link, before it "
+        "was written. Link it again, then install or pack: "
+        "cmake --build \"@PROJECT_BINARY_DIR@\" --config ${CMAKE_INSTALL_CONFIG_NAME} "
+        "--clean-first")
+endif()]] check @ONLY)
+    install(CODE "${check}" COMPONENT runtime)
     install(FILES "${notices}" DESTINATION "${test_placeholder_docdir}" COMPONENT runtime)
 endif()
 

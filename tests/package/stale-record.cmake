@@ -10,9 +10,11 @@
 # builds again, then puts the first link's record back, as a build stopped after its link leaves
 # it. The next build must write the record again, the same as the link's own; cpack, given that
 # old record, must refuse it, naming the record, or (where cpack builds first, as with
-# Makefiles) pack with the fresh one. Then a component's version is changed in the record, as a
-# system upgrade after the link leaves it: cpack must refuse, naming the component, the version
-# installed and the build that mends it, after which cpack must pack.
+# Makefiles) pack with the fresh one. With the record and NOTICES removed, as a build stopped
+# before it wrote them leaves them, the install must refuse, naming the build that mends it.
+# Then a component's version is changed in the record, as a system upgrade after the link
+# leaves it: cpack must refuse, naming the component, the version installed and the build that
+# mends it, after which cpack must pack.
 cmake_policy(VERSION 3.25...4.3) # the project's policies, not the old ones a bare script gets
 include("${CMAKE_CURRENT_LIST_DIR}/../script-arguments.cmake")
 script_arguments(stale-record.cmake SOURCE BUILD GENERATOR CONFIG CPACK SELF_CONTAINED)
@@ -73,6 +75,31 @@ elseif(NOT step_status EQUAL 0 AND NOT step_said MATCHES "was not made after the
 endif()
 message("the old record: ${step_said}")
 
+# A build stopped after its link, before the record and NOTICES were written, leaves neither:
+# the install, which builds nothing, must say so and name the build that mends it, which must.
+# Staged under DESTDIR, whatever the install folders.
+set(notices "${BUILD}/notices-${CONFIG}/NOTICES")
+set(mend "cmake --build \"${BUILD}\" --config ${CONFIG} --clean-first")
+file(REMOVE "${record}" "${notices}")
+step("the install after a build stopped after its link" MAY_FAIL "${CMAKE_COMMAND}" -E env
+    "DESTDIR=${BUILD}/stopped" "${CMAKE_COMMAND}" --install "${BUILD}" --config "${CONFIG}")
+string(FIND "${step_said}" "${notices} is missing" named)
+string(FIND "${step_said}" "${mend}" told)
+if(step_status EQUAL 0)
+    message(FATAL_ERROR "the build installed without its NOTICES:\n${step_output}")
+elseif(named EQUAL -1 OR told EQUAL -1)
+    message(FATAL_ERROR "the install without NOTICES did not say so, naming ${mend}:\n"
+                        "${step_output}")
+endif()
+message("no NOTICES: ${step_said}")
+step("the build that the install names" "${CMAKE_COMMAND}" --build "${BUILD}" --config "${CONFIG}"
+    --clean-first)
+file(READ "${record}" after)
+if(NOT EXISTS "${notices}" OR NOT after STREQUAL fresh)
+    message(FATAL_ERROR "${mend} left no NOTICES, or a record that is not the link's own:\n"
+                        "${after}\nwhere the link wrote:\n${fresh}")
+endif()
+
 # A system upgrade after the link: a component's version that the system no longer has.
 step("the build" "${CMAKE_COMMAND}" --build "${BUILD}" --config "${CONFIG}")
 string(REGEX MATCH "\n(static|shared)[|]([^|\n]*)[|]([^|\n]+)[|]([^|\n]+)[|]" line "${fresh}")
@@ -88,7 +115,6 @@ string(REPLACE "${line}" "\n${CMAKE_MATCH_1}|${CMAKE_MATCH_2}|${package}|${old}|
 file(WRITE "${record}" "${edited}")
 step("the packing after an upgrade" MAY_FAIL ${pack})
 set(cause "names ${package} ${old}, linked into the image, and the system now has ${installed}")
-set(mend "cmake --build \"${BUILD}\" --config ${CONFIG} --clean-first")
 string(FIND "${step_said}" "${cause}" named)
 string(FIND "${step_said}" "${mend}" told)
 if(step_status EQUAL 0)
